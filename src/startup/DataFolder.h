@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The real folder of the running executable (symbolic links resolved),
+// ending in exactly one "/". The database and the program live there.
+QString DataFolder();
+QString dataFolderOf(const QString &executablePath);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The one kind of failure the program reports: a number and a text, as the
+// error dialog shows them. Store failures carry the database engine's own.
+class RuntimeError : public std::exception
+{
+public:
+    RuntimeError(int number, QString text)
+        : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
+
+    int number() const noexcept { return m_number; }
+    const QString &text() const noexcept { return m_text; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    int m_number;
+    QString m_text;
+    QByteArray m_utf8;
+};

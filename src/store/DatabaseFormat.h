@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DictionaryCatalogue.h"
+
+#include <QString>
+
+// What the program and the database builder must agree on about Mirsel.vtb.
+namespace DatabaseFormat {
+
+inline constexpr auto fileName = "Mirsel.vtb";
+
+// The password every shipped database is built with. The program reads it
+// from its settings; this is only the value used when none is set.
+inline constexpr auto defaultPassword = "pEv218";
+
+// Key derivation cost: SQLCipher's 64,000 iterations cost ~90 ms at every
+// open of a file that is already on the user's disk; 4,000 cost ~10 ms.
+inline constexpr int kdfIterations = 4000;
+
+inline QString connectString(const QString &password) { return QStringLiteral(";Pwd=") + password; }
+
+// The search query a dictionary keeps in the file. It takes one parameter,
+// the pattern; the functions it calls are registered by the store at open.
+QString storedQueryText(const DictionaryEntry &dictionary);
+
+} // namespace DatabaseFormat

@@ -1,0 +1,161 @@
+#include "DictionaryDatabase.h"
+
+#include "DictionaryCatalogue.h"
+#include "HeadwordKey.h"
+#include "SqlCipher.h"
+#include "startup/RuntimeError.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QStringView textArgument(sqlite3_value *value)
+{
+    const auto *data = reinterpret_cast<const char16_t *>(sqlite3_value_text16(value));
+    return QStringView(data, sqlite3_value_bytes16(value) / 2);
+}
+
+bool languageArgument(sqlite3_context *context, sqlite3_value *value, HeadwordLanguage *language)
+{
+    if (HeadwordKey::languageFromCode(textArgument(value), language))
+        return true;
+    sqlite3_result_error(context, "unknown headword language", -1);
+    return false;
+}
+
+void resultBlob(sqlite3_context *context, const QByteArray &blob)
+{
+    sqlite3_result_blob(context, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+}
+
+// mirsel_alt(pattern, language) and mirsel_ust(pattern, language): the key
+// range that holds every match, so a prefix is answered from the index.
+void lowerBoundFunction(sqlite3_context *context, int, sqlite3_value **args)
+{
+    HeadwordLanguage language;
+    if (languageArgument(context, args[1], &language))
+        resultBlob(context, HeadwordKey::Pattern(textArgument(args[0]), language).lowerBound());
+}
+
+void upperBoundFunction(sqlite3_context *context, int, sqlite3_value **args)
+{
+    HeadwordLanguage language;
+    if (languageArgument(context, args[1], &language))
+        resultBlob(context, HeadwordKey::Pattern(textArgument(args[0]), language).upperBound());
+}
+
+// mirsel_uyar(sortKey, pattern, language): the match itself. The compiled
+// pattern is kept with the statement, not rebuilt for every row.
+void matchFunction(sqlite3_context *context, int, sqlite3_value **args)
+{
+    auto *pattern = static_cast<HeadwordKey::Pattern *>(sqlite3_get_auxdata(context, 1));
+    if (!pattern) {
+        HeadwordLanguage language;
+        if (!languageArgument(context, args[2], &language))
+            return;
+        pattern = new HeadwordKey::Pattern(textArgument(args[1]), language);
+        sqlite3_set_auxdata(context, 1, pattern, [](void *p) { delete static_cast<HeadwordKey::Pattern *>(p); });
+        pattern = static_cast<HeadwordKey::Pattern *>(sqlite3_get_auxdata(context, 1));
+        if (!pattern) { // the engine could not keep it; match with a temporary one
+            HeadwordKey::Pattern temporary(textArgument(args[1]), language);
+            const auto *key = static_cast<const char *>(sqlite3_value_blob(args[0]));
+            sqlite3_result_int(context, temporary.matches(QByteArray(key, sqlite3_value_bytes(args[0]))));
+            return;
+        }
+    }
+    const auto *key = static_cast<const char *>(sqlite3_value_blob(args[0]));
+    const QByteArray keyBytes = QByteArray::fromRawData(key, sqlite3_value_bytes(args[0]));
+    sqlite3_result_int(context, pattern->matches(keyBytes));
+}
+
+void registerFunctions(sqlite3 *db)
+{
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    SqlCipher::check(db, sqlite3_create_function(db, "mirsel_alt", 2, flags, nullptr, lowerBoundFunction, nullptr, nullptr));
+    SqlCipher::check(db, sqlite3_create_function(db, "mirsel_ust", 2, flags, nullptr, upperBoundFunction, nullptr, nullptr));
+    SqlCipher::check(db, sqlite3_create_function(db, "mirsel_uyar", 3, flags, nullptr, matchFunction, nullptr, nullptr));
+}
+
+QString passwordFromConnect(const QString &connect)
+{
+    static const QString prefix = QStringLiteral(";Pwd=");
+    if (!connect.startsWith(prefix))
+        throw RuntimeError(SQLITE_MISUSE, QStringLiteral("Bağlantı metni \";Pwd=\" ile başlamıyor."));
+    return connect.mid(prefix.size());
+}
+
+} // namespace
+
+std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &connect)
+{
+    const QByteArray password = passwordFromConnect(connect).toUtf8();
+    sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY);
+    try {
+        registerFunctions(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db));
+}
+
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db) : m_db(db) {}
+
+DictionaryDatabase::~DictionaryDatabase()
+{
+    for (auto &statement : m_queries)
+        statement.reset();
+    for (auto &statement : m_meanings)
+        statement.reset();
+    sqlite3_close(m_db);
+}
+
+SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
+{
+    auto &query = m_queries[static_cast<size_t>(dictionary)];
+    if (!query) {
+        const QString name = DictionaryCatalogue::at(dictionary).queryName();
+        SqlCipher::Statement lookup(m_db, QStringLiteral("SELECT Metin FROM Sorgular WHERE Ad = ?1"));
+        lookup.bind(1, name);
+        if (!lookup.step())
+            throw RuntimeError(SQLITE_ERROR, QStringLiteral("no such query: %1").arg(name));
+        query = std::make_unique<SqlCipher::Statement>(m_db, lookup.text(0));
+    }
+    return *query;
+}
+
+std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern)
+{
+    SqlCipher::Statement &query = storedQuery(dictionary);
+    query.reset();
+    query.bind(1, pattern);
+    std::vector<HeadwordRow> rows;
+    try {
+        while (query.step())
+            rows.push_back({query.text(0), static_cast<qint32>(query.integer(1))});
+    } catch (...) {
+        query.reset();
+        throw;
+    }
+    query.reset();
+    return rows;
+}
+
+QString DictionaryDatabase::meaning(int dictionary, qint32 number)
+{
+    const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
+    auto &statement = m_meanings[static_cast<size_t>(dictionary)];
+    if (!statement)
+        statement = std::make_unique<SqlCipher::Statement>(
+            m_db, QStringLiteral("SELECT SozcukAnlami FROM %1 WHERE SozcukNo = ?1").arg(entry.tableName()));
+    statement->reset();
+    statement->bind(1, static_cast<qint64>(number));
+    const bool found = statement->step();
+    const QString text = found && !statement->isNull(0) ? statement->text(0) : QString();
+    statement->reset();
+    if (!found)
+        throw RuntimeError(SQLITE_NOTFOUND, QStringLiteral("Sözlükte %1 numaralı kayıt yok (%2).")
+                                                .arg(number)
+                                                .arg(entry.tableName()));
+    return text;
+}

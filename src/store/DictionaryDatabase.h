@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+namespace SqlCipher { class Statement; }
+
+struct HeadwordRow
+{
+    QString headword; // SozcukAdi
+    qint32 number;    // SozcukNo
+};
+
+// The open dictionary file: the headword search through each dictionary's
+// stored query, and the meaning of one entry by its number. Read only; every
+// failure is a RuntimeError with the engine's number and text.
+class DictionaryDatabase
+{
+public:
+    // `connect` has the form ";Pwd=" followed by the password.
+    static std::unique_ptr<DictionaryDatabase> open(const QString &path, const QString &connect);
+    ~DictionaryDatabase();
+
+    // Every row the dictionary's query returns for the pattern, in its order.
+    std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
+    QString meaning(int dictionary, qint32 number);
+
+private:
+    explicit DictionaryDatabase(sqlite3 *db);
+    SqlCipher::Statement &storedQuery(int dictionary);
+
+    sqlite3 *m_db;
+    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
+    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+namespace SqlCipher { class Statement; }
+
+// Writes a new dictionary file: the seven tables with their sort-key index
+// and their stored queries. Used by the database builder and by tests that
+// need a small database of their own.
+class DictionaryWriter
+{
+public:
+    // Creates `path`, which must not exist yet, encrypted with `password`.
+    DictionaryWriter(const QString &path, const QString &password);
+    ~DictionaryWriter(); // rolls back unless finish() ran
+
+    // Numbers are given per dictionary from 1 up, in the order of the calls.
+    qint32 addEntry(int dictionary, const QString &headword, const QString &meaning);
+    void finish(); // builds the indexes and commits
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::unique_ptr<SqlCipher::Statement> m_inserts[7];
+    qint32 m_lastNumber[7] = {};
+    bool m_finished = false;
+};
