@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GlobalKeys.h"
+
+#include <QString>
+
+class QWidget;
+
+// What the program asks of the desktop besides the keys.
+class DesktopSession
+{
+public:
+    virtual ~DesktopSession() = default;
+
+    // The text the user has selected in any program (X11: PRIMARY).
+    virtual QString selectedText() = 0;
+    // Sends the desktop's own volume key for VolumeUp, VolumeDown or Mute.
+    virtual void sendVolumeKey(GlobalKey key) = 0;
+    // Asks the session manager to power the computer off; false when refused.
+    virtual bool requestPowerOff() = 0;
+    // Brings a top-level window to the foreground, also from the tray.
+    virtual void activateWindow(QWidget *window) = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The five system-wide combinations, all with CTRL.
+enum class GlobalKey {
+    Capture,    // CTRL + the user's letter (KısayolTuşu)
+    Shutdown,   // CTRL+F1
+    VolumeUp,   // CTRL + keypad +
+    VolumeDown, // CTRL + keypad -
+    Mute        // CTRL + keypad *
+};
+
+// System-wide keys, reported as `pressed` on the user-interface thread.
+class GlobalKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Grabs the combinations in the order CTRL+F1, keypad +, -, *, then
+    // CTRL + captureLetter (65..90; 0 grabs nothing for it). Returns a
+    // Turkish sentence naming what could not be grabbed, empty when all went well.
+    virtual QString registerKeys(int captureLetter) = 0;
+    virtual void unregisterKeys() = 0;
+
+signals:
+    void pressed(GlobalKey key);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The per-user settings store: application, section and key address a text
+// value. The file lives under $XDG_CONFIG_HOME; an application name with a
+// backslash ("Pev Dezidev\Mirsel") gives a two-level path. Every write
+// reaches the disk at once and atomically.
+QString GetSetting(const QString &application, const QString &section, const QString &key,
+                   const QString &defaultValue = QString());
+void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value);
+// Removes the section with all its keys; throws RuntimeError when there is no such section.
+void DeleteSetting(const QString &application, const QString &section);
+// The section's pairs in the order their keys were first created.
+QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section);
