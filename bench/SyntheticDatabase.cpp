@@ -1,0 +1,55 @@
+#include "SyntheticDatabase.h"
+
+#include "store/DatabaseFormat.h"
+#include "store/DictionaryWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+namespace {
+
+// Syllables weighted roughly like English spelling, so some two-letter
+// prefixes are far more crowded than others, as in a real dictionary.
+QString madeUpWord(QRandomGenerator &random)
+{
+    static const char *const onsets[] = {"b", "c", "d", "f", "g", "h", "l", "m", "n", "p", "r", "s", "t", "v", "w",
+                                         "st", "tr", "pr", "ch", "sh", "th", "bl", "cr", "", "", "", "", "", "", ""};
+    static const char *const vowels[] = {"a", "e", "i", "o", "u", "ea", "ou", "y", "a", "e", "i", "o"};
+    static const char *const codas[] = {"", "", "n", "r", "s", "t", "l", "ng", "ck", "m", "d", "x"};
+    QString word;
+    const int syllables = 1 + int(random.bounded(4));
+    for (int i = 0; i < syllables; ++i) {
+        word += QLatin1String(onsets[random.bounded(int(std::size(onsets)))]);
+        word += QLatin1String(vowels[random.bounded(int(std::size(vowels)))]);
+        word += QLatin1String(codas[random.bounded(int(std::size(codas)))]);
+    }
+    return word;
+}
+
+} // namespace
+
+QString syntheticDatabase(const QString &cacheFolder, int headwords)
+{
+    QDir().mkpath(cacheFolder);
+    const QString path = QDir(cacheFolder).filePath(QStringLiteral("sentetik-%1.vtb").arg(headwords));
+    if (QFile::exists(path))
+        return path;
+    const QString partial = path + QStringLiteral(".yapiliyor");
+    QFile::remove(partial);
+    {
+        QTextStream(stderr) << "Sentetik sözlük yapılıyor (" << headwords << " sözcük)...\n";
+        DictionaryWriter writer(partial, QLatin1String(DatabaseFormat::defaultPassword));
+        QRandomGenerator random(20261212);
+        for (int i = 0; i < headwords; ++i) {
+            const QString word = madeUpWord(random);
+            writer.addEntry(1, word, QStringLiteral("/sentetik/\n1. %1 sözcüğünün %2. anlamı, biraz uzunca bir açıklama.")
+                                         .arg(word)
+                                         .arg(i));
+        }
+        writer.finish();
+    }
+    QFile::rename(partial, path);
+    return path;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need (only what is missing), then
+# configures and builds Mirsel with its dictionary database into build/bin.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev libsqlcipher-dev sqlcipher zlib1g-dev
+  libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev
+  fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils
+  dbus-daemon python3-dbus python3-gi desktop-file-utils
+  dict-freedict-eng-tur dict-freedict-tur-eng
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Kuruluyor: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build_dir=${MIRSEL_BUILD_DIR:-build}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${MIRSEL_BUILD_TYPE:-RelWithDebInfo} ${MIRSEL_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$(nproc)"
