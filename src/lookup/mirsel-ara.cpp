@@ -1,6 +1,7 @@
 // mirsel-ara: the window's word search from a terminal.
 
 #include "AramaMetni.h"
+#include "settings/DatabasePassword.h"
 #include "startup/DataFolder.h"
 #include "startup/RuntimeError.h"
 #include "store/DatabaseFormat.h"
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
     const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption)
                                                       : DataFolder() + QLatin1String(DatabaseFormat::fileName);
     try {
-        auto database = DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
+        auto database = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
         const auto rows = database->searchHeadwords(dictionary, AramaMetni::desen(text, parser.isSet(wholeWordOption)));
         if (rows.empty()) {
             err << " Aradığınız ifade sözlükte bulunamadı!\n";

@@ -15,3 +15,15 @@ void SaveSetting(const QString &application, const QString &section, const QStri
 void DeleteSetting(const QString &application, const QString &section);
 // The section's pairs in the order their keys were first created.
 QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section);
+
+// Several keys of one section in a single write of the file, as if saved one
+// by one in the given order (the recent searches rewrite ten keys at once).
+void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
+
+// The file that holds the application's settings.
+QString settingsFilePath(const QString &application);
+
+// When a settings file could not be read, it is moved aside and the program
+// starts with the defaults. The sentence telling the user so is given once,
+// then an empty text.
+QString takeSettingsNotice();

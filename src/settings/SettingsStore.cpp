@@ -1,0 +1,355 @@
+#include "SettingsStore.h"
+
+#include "startup/RuntimeError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+// File format: UTF-8 lines, "[section]" headers followed by "key=value"
+// lines, in the order the sections and keys were first created. Inside a
+// section name, key or value a backslash escapes "\", "=", "[", "]", and
+// "\n", "\r" and "\uXXXX" stand for line breaks, other control characters
+// and lone surrogates, so any text survives a round trip.
+
+namespace {
+
+constexpr int fileAccessError = 75;
+
+struct Section
+{
+    QString name;
+    QList<QPair<QString, QString>> pairs;
+};
+
+// What identifies one version of the file on disk: every write replaces the
+// file by rename, so a new inode or time means another process wrote it.
+struct FileStamp
+{
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true, info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+QString escaped(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pairedSurrogate = (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                                     || (c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '=': out += QLatin1String("\\="); break;
+        case '[': out += QLatin1String("\\["); break;
+        case ']': out += QLatin1String("\\]"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.isSurrogate() && !pairedSurrogate))
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+// Reads escaped text from `pos` up to the first unescaped `stop` (or the end
+// of the line when stop is null). Nothing on a malformed escape.
+std::optional<QString> unescapedUntil(QStringView line, qsizetype &pos, QChar stop)
+{
+    QString out;
+    while (pos < line.size()) {
+        const QChar c = line.at(pos);
+        if (c == stop && !stop.isNull())
+            return out;
+        ++pos;
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (pos >= line.size())
+            return std::nullopt;
+        const QChar e = line.at(pos++);
+        switch (e.unicode()) {
+        case '\\': case '=': case '[': case ']': out += e; break;
+        case 'n': out += u'\n'; break;
+        case 'r': out += u'\r'; break;
+        case 'u': {
+            bool ok = false;
+            const ushort code = line.mid(pos, 4).toUShort(&ok, 16);
+            if (!ok || pos + 4 > line.size())
+                return std::nullopt;
+            out += QChar(code);
+            pos += 4;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    if (!stop.isNull())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<QList<Section>> parsed(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    QList<Section> sections;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.isEmpty())
+            continue;
+        qsizetype pos = 0;
+        if (line.front() == u'[') {
+            pos = 1;
+            const auto name = unescapedUntil(line, pos, u']');
+            if (!name || pos != line.size() - 1)
+                return std::nullopt;
+            if (std::none_of(sections.cbegin(), sections.cend(), [&](const Section &s) { return s.name == *name; }))
+                sections.append({*name, {}});
+            continue;
+        }
+        const auto key = unescapedUntil(line, pos, u'=');
+        if (!key || sections.isEmpty())
+            return std::nullopt;
+        ++pos;
+        const auto value = unescapedUntil(line, pos, QChar());
+        if (!value)
+            return std::nullopt;
+        sections.last().pairs.append({*key, *value});
+    }
+    return sections;
+}
+
+QByteArray serialised(const QList<Section> &sections)
+{
+    QString text;
+    for (const Section &section : sections) {
+        text += u'[' + escaped(section.name) + QLatin1String("]\n");
+        for (const auto &[key, value] : section.pairs)
+            text += escaped(key) + u'=' + escaped(value) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The directory entry of a renamed file is durable only once its folder is.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString notice;
+
+// The contents of one settings file as last read or written; re-read when
+// the file on disk is no longer the one the cache came from.
+class SettingsFile
+{
+public:
+    explicit SettingsFile(QString path) : m_path(std::move(path)) {}
+
+    QList<Section> &sections()
+    {
+        const FileStamp onDisk = stampOf(m_path);
+        if (!m_loaded || !(onDisk == m_stamp))
+            load(onDisk);
+        return m_sections;
+    }
+
+    Section *find(const QString &name)
+    {
+        for (Section &section : sections())
+            if (section.name == name)
+                return &section;
+        return nullptr;
+    }
+
+    void write(const QList<Section> &sections)
+    {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (!QDir().mkpath(folder))
+            fail(QStringLiteral("klasör oluşturulamadı"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly))
+            fail(file.errorString());
+        // The file may hold the database password: the user's eyes only.
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray bytes = serialised(sections);
+        if (file.write(bytes) != bytes.size() || !file.commit())
+            fail(file.errorString());
+        syncFolder(folder);
+        m_sections = sections;
+        m_stamp = stampOf(m_path);
+        m_loaded = true;
+    }
+
+private:
+    [[noreturn]] void fail(const QString &why) const
+    {
+        throw RuntimeError(fileAccessError, QStringLiteral("Ayarlar kaydedilemedi (%1): %2").arg(m_path, why));
+    }
+
+    void load(const FileStamp &onDisk)
+    {
+        m_loaded = true;
+        m_sections.clear();
+        m_stamp = onDisk;
+        if (!onDisk.exists)
+            return;
+        QFile file(m_path);
+        std::optional<QList<Section>> contents;
+        if (file.open(QIODevice::ReadOnly))
+            contents = parsed(file.readAll());
+        if (contents) {
+            m_sections = *contents;
+            return;
+        }
+        moveAside();
+    }
+
+    void moveAside()
+    {
+        const QString aside = m_path + QLatin1String(".bozuk-")
+                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        if (QFile::rename(m_path, aside))
+            notice = QStringLiteral("Ayarlar dosyası okunamadığı için program varsayılan ayarlarla başladı. "
+                                    "Okunamayan dosya \"%1\" adıyla saklandı.")
+                         .arg(aside);
+        else
+            notice = QStringLiteral("Ayarlar dosyası \"%1\" okunamadı; program varsayılan ayarlarla başladı.")
+                         .arg(m_path);
+        m_stamp = stampOf(m_path);
+    }
+
+    QString m_path;
+    QList<Section> m_sections;
+    FileStamp m_stamp;
+    bool m_loaded = false;
+};
+
+QMutex mutex;
+
+SettingsFile &fileOf(const QString &application)
+{
+    static std::map<QString, std::unique_ptr<SettingsFile>> files;
+    const QString path = settingsFilePath(application);
+    auto &file = files[path];
+    if (!file)
+        file = std::make_unique<SettingsFile>(path);
+    return *file;
+}
+
+void saveInto(QList<Section> &sections, const QString &sectionName, const QList<QPair<QString, QString>> &pairs)
+{
+    auto section = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.name == sectionName; });
+    if (section == sections.end())
+        section = sections.insert(sections.end(), Section{sectionName, {}});
+    for (const auto &[key, value] : pairs) {
+        auto pair = std::find_if(section->pairs.begin(), section->pairs.end(), [&](const auto &p) { return p.first == key; });
+        if (pair == section->pairs.end())
+            section->pairs.append({key, value});
+        else
+            pair->second = value;
+    }
+}
+
+// A folder name taken from the application name; never one that leaves the
+// configuration folder.
+QString safeFolderName(QString part)
+{
+    part.replace(u'/', u'_');
+    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+        part.prepend(u'_');
+    return part;
+}
+
+} // namespace
+
+QString settingsFilePath(const QString &application)
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QLatin1String("/.config");
+    QStringList parts;
+    for (const QString &part : application.split(u'\\'))
+        parts.append(safeFolderName(part));
+    return base + u'/' + parts.join(u'/') + QLatin1String(".conf");
+}
+
+QString GetSetting(const QString &application, const QString &section, const QString &key, const QString &defaultValue)
+{
+    QMutexLocker lock(&mutex);
+    if (const Section *found = fileOf(application).find(section))
+        for (const auto &[k, v] : found->pairs)
+            if (k == key)
+                return v;
+    return defaultValue;
+}
+
+void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value)
+{
+    SaveSettings(application, section, {{key, value}});
+}
+
+void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
+{
+    QMutexLocker lock(&mutex);
+    SettingsFile &file = fileOf(application);
+    QList<Section> sections = file.sections();
+    saveInto(sections, section, pairs);
+    file.write(sections);
+}
+
+void DeleteSetting(const QString &application, const QString &section)
+{
+    QMutexLocker lock(&mutex);
+    SettingsFile &file = fileOf(application);
+    QList<Section> sections = file.sections();
+    if (sections.removeIf([&](const Section &s) { return s.name == section; }) == 0)
+        throw RuntimeError(5, QStringLiteral("Ayarlarda \"%1\" bölümü yok.").arg(section));
+    file.write(sections);
+}
+
+QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section)
+{
+    QMutexLocker lock(&mutex);
+    if (const Section *found = fileOf(application).find(section))
+        return found->pairs;
+    return {};
+}
+
+QString takeSettingsNotice()
+{
+    QMutexLocker lock(&mutex);
+    return std::exchange(notice, QString());
+}
