@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 // What the program asks of the desktop besides the keys.
@@ -21,3 +23,6 @@ public:
     // Brings a top-level window to the foreground, also from the tray.
     virtual void activateWindow(QWidget *window) = 0;
 };
+
+// The X11 session on an X server; elsewhere what Qt alone can do.
+std::unique_ptr<DesktopSession> createDesktopSession();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 // The five system-wide combinations, all with CTRL.
 enum class GlobalKey {
     Capture,    // CTRL + the user's letter (KısayolTuşu)
@@ -29,3 +31,7 @@ public:
 signals:
     void pressed(GlobalKey key);
 };
+
+// The X11 keys when the program runs on an X server; otherwise an
+// implementation that grabs nothing and says that the keys are unavailable.
+std::unique_ptr<GlobalKeys> createGlobalKeys(QObject *parent = nullptr);

@@ -1,0 +1,10 @@
+#include "UnavailableGlobalKeys.h"
+
+QString UnavailableGlobalKeys::registerKeys(int)
+{
+    return QStringLiteral(" Sistem genelindeki kısayol tuşları bu masaüstünde kullanılamıyor.");
+}
+
+void UnavailableGlobalKeys::unregisterKeys()
+{
+}

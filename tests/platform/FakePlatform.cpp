@@ -1,0 +1,47 @@
+#include "FakePlatform.h"
+
+#include <QWidget>
+
+QString FakeGlobalKeys::registerKeys(int letter)
+{
+    calls << QStringLiteral("register %1").arg(letter);
+    registered = true;
+    captureLetter = letter;
+    return failureSentence;
+}
+
+void FakeGlobalKeys::unregisterKeys()
+{
+    calls << QStringLiteral("unregister");
+    registered = false;
+}
+
+bool FakeGlobalKeys::press(GlobalKey key)
+{
+    if (!registered || (key == GlobalKey::Capture && captureLetter == 0))
+        return false;
+    emit pressed(key);
+    return true;
+}
+
+QString FakeDesktopSession::selectedText()
+{
+    return selection;
+}
+
+void FakeDesktopSession::sendVolumeKey(GlobalKey key)
+{
+    volumeKeys << key;
+}
+
+bool FakeDesktopSession::requestPowerOff()
+{
+    ++powerOffRequests;
+    return powerOffAccepted;
+}
+
+void FakeDesktopSession::activateWindow(QWidget *window)
+{
+    activatedWindows << window;
+    QtDesktopSession::activateWindow(window);
+}

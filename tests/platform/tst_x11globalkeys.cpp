@@ -1,0 +1,163 @@
+#include "PeerProcess.h"
+#include "platform/X11Connection.h"
+#include "platform/X11GlobalKeys.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(GlobalKey)
+
+namespace {
+
+void typeKeys(const QString &keys)
+{
+    for (const QString &combination : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), combination}), 0);
+}
+
+// Long enough for a press that should not arrive to have arrived.
+constexpr int settleMs = 300;
+
+} // namespace
+
+class TestX11GlobalKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pressArrivesOnce_data();
+    void pressArrivesOnce();
+    void letterZeroGrabsNoLetter();
+    void reRegistrationMovesTheLetter();
+    void keyHeldByAnotherProgramIsNamed_data();
+    void keyHeldByAnotherProgramIsNamed();
+    void factoryPicksX11();
+
+private:
+    std::unique_ptr<X11GlobalKeys> m_keys;
+};
+
+void TestX11GlobalKeys::init()
+{
+    const auto x11 = X11Connection::ofApplication();
+    QVERIFY2(x11, "these tests need an X server");
+    m_keys = std::make_unique<X11GlobalKeys>(*x11);
+}
+
+void TestX11GlobalKeys::cleanup()
+{
+    m_keys.reset();
+}
+
+void TestX11GlobalKeys::pressArrivesOnce_data()
+{
+    QTest::addColumn<QString>("locks");
+    QTest::addColumn<QString>("combination");
+    QTest::addColumn<int>("expected"); // -1: nothing arrives
+
+    const int none = -1;
+    QTest::newRow("CTRL+F1") << "" << "ctrl+F1" << int(GlobalKey::Shutdown);
+    QTest::newRow("CTRL+Num +") << "" << "ctrl+KP_Add" << int(GlobalKey::VolumeUp);
+    QTest::newRow("CTRL+Num -") << "" << "ctrl+KP_Subtract" << int(GlobalKey::VolumeDown);
+    QTest::newRow("CTRL+Num *") << "" << "ctrl+KP_Multiply" << int(GlobalKey::Mute);
+    QTest::newRow("CTRL+K") << "" << "ctrl+k" << int(GlobalKey::Capture);
+    QTest::newRow("CTRL+K, NumLock") << "Num_Lock" << "ctrl+k" << int(GlobalKey::Capture);
+    QTest::newRow("CTRL+K, CapsLock") << "Caps_Lock" << "ctrl+k" << int(GlobalKey::Capture);
+    QTest::newRow("CTRL+Num +, both locks") << "Num_Lock Caps_Lock" << "ctrl+KP_Add" << int(GlobalKey::VolumeUp);
+    QTest::newRow("K alone") << "" << "k" << none;
+    QTest::newRow("CTRL+SHIFT+K") << "" << "ctrl+shift+k" << none;
+    QTest::newRow("CTRL+L") << "" << "ctrl+l" << none;
+}
+
+void TestX11GlobalKeys::pressArrivesOnce()
+{
+    QFETCH(QString, locks);
+    QFETCH(QString, combination);
+    QFETCH(int, expected);
+
+    QCOMPARE(m_keys->registerKeys('K'), QString());
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+
+    typeKeys(locks);
+    typeKeys(combination);
+    typeKeys(locks); // the lock keys toggle back
+
+    if (expected >= 0) {
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey(expected));
+    }
+    QTest::qWait(settleMs);
+    QCOMPARE(spy.count(), expected >= 0 ? 1 : 0);
+}
+
+void TestX11GlobalKeys::letterZeroGrabsNoLetter()
+{
+    QCOMPARE(m_keys->registerKeys(0), QString());
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+
+    typeKeys(QStringLiteral("ctrl+a ctrl+z ctrl+F1"));
+
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Shutdown);
+}
+
+void TestX11GlobalKeys::reRegistrationMovesTheLetter()
+{
+    QCOMPARE(m_keys->registerKeys('K'), QString());
+    m_keys->unregisterKeys();
+
+    // Released completely: another program can take the old letter now.
+    PeerProcess peer(QStringLiteral(X11PEER), {QStringLiteral("ctrl+k")});
+    QTRY_VERIFY(peer.hasLine(QStringLiteral("ready")));
+    QVERIFY(!peer.lines().contains(QStringLiteral("held ctrl+k")));
+
+    QCOMPARE(m_keys->registerKeys('J'), QString());
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+    typeKeys(QStringLiteral("ctrl+k ctrl+j"));
+
+    QTRY_VERIFY(peer.hasLine(QStringLiteral("pressed k")));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Capture);
+}
+
+void TestX11GlobalKeys::keyHeldByAnotherProgramIsNamed_data()
+{
+    QTest::addColumn<QStringList>("heldByPeer");
+    QTest::addColumn<QString>("sentence");
+
+    QTest::newRow("one") << QStringList{"ctrl+F1"}
+                         << " Kısayol tuşu alınamadı: CTRL+F1 başka bir program tarafından kullanılıyor.";
+    QTest::newRow("two") << QStringList{"ctrl+F1", "ctrl+k"}
+                         << " Kısayol tuşları alınamadı: CTRL+F1 ve CTRL+K başka bir program tarafından kullanılıyor.";
+}
+
+void TestX11GlobalKeys::keyHeldByAnotherProgramIsNamed()
+{
+    QFETCH(QStringList, heldByPeer);
+    QFETCH(QString, sentence);
+
+    PeerProcess peer(QStringLiteral(X11PEER), heldByPeer);
+    QTRY_VERIFY(peer.hasLine(QStringLiteral("ready")));
+
+    QCOMPARE(m_keys->registerKeys('K'), sentence);
+
+    // The other keys are still ours, with and without the locks.
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+    typeKeys(QStringLiteral("ctrl+KP_Multiply"));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Mute);
+}
+
+void TestX11GlobalKeys::factoryPicksX11()
+{
+    const std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
+    QVERIFY(dynamic_cast<X11GlobalKeys *>(keys.get()));
+}
+
+QTEST_MAIN(TestX11GlobalKeys)
+
+#include "tst_x11globalkeys.moc"
