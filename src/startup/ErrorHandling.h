@@ -7,10 +7,19 @@
 // The error dialog: the error's number and text, "Evet" to go on, "Hayır"
 // to end the program at once (no close step of any window runs).
 void ErrorDialog(const RuntimeError &error);
+// What the dialog shows, line by line.
+QString errorDialogText(const RuntimeError &error);
+
+// The exit status of a program ended from the error dialog.
+inline constexpr int exitAfterDeclinedError = 3;
+// The number shown for a failure that is not one of the program's own
+// (out of memory, a library's exception).
+inline constexpr int unexpectedErrorNumber = 51;
 
 // Runs a procedure's statements one by one, each under the same handler:
 // a failing statement is reported through ErrorDialog (Report) or skipped
-// without a word (Ignore), and the next statement runs either way.
+// without a word (Ignore), and the next statement runs either way. The third
+// style, no handling, is a plain call.
 class Procedure
 {
 public:

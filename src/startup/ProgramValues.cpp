@@ -1,0 +1,33 @@
+#include "ProgramValues.h"
+
+#include "StringTable.h"
+#include "store/DictionaryDatabase.h"
+
+namespace {
+std::unique_ptr<DictionaryDatabase> database;
+}
+
+QString programTitleFor(int major, int minor, int revision)
+{
+    return StringTableText(StringId::ProgramName) + QStringLiteral(" %1.%2%3").arg(major).arg(minor).arg(revision);
+}
+
+QString ProgramTitle()
+{
+    return programTitleFor(MIRSEL_VERSION_MAJOR, MIRSEL_VERSION_MINOR, MIRSEL_VERSION_PATCH);
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Mirsel");
+}
+
+DictionaryDatabase *sözlükVeritabanı()
+{
+    return database.get();
+}
+
+void setSözlükVeritabanı(std::unique_ptr<DictionaryDatabase> opened)
+{
+    database = std::move(opened);
+}

@@ -1,0 +1,125 @@
+#include "SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray request = QByteArrayLiteral("MIRSEL GOSTER\n");
+const QByteArray reply = QByteArrayLiteral("TAMAM\n");
+constexpr int waitMs = 3000;
+
+// Only a process of the same user may talk to the running copy.
+bool sameUser(const QLocalSocket *socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == ::getuid();
+}
+
+// A folder we created, that we own and that nobody else may enter.
+bool privateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &title, QObject *parent)
+    : QObject(parent),
+      // The title carries the version: another build has another name.
+      m_name(QString::fromLatin1(QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex().left(24)))
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server.nextPendingConnection())
+            answer(socket);
+    });
+}
+
+SingleInstance::~SingleInstance()
+{
+    m_server.close();
+}
+
+QString SingleInstance::runtimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && privateFolder(runtime))
+        return runtime;
+    const QString folder = QDir::tempPath() + QStringLiteral("/mirsel-%1").arg(::getuid());
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return folder;
+}
+
+bool SingleInstance::claim()
+{
+    const QString folder = runtimeFolder();
+    if (!privateFolder(folder))
+        return true; // nowhere safe to meet: run rather than refuse to start
+    const QString base = folder + QLatin1String("/mirsel-") + m_name;
+    m_lock = std::make_unique<QLockFile>(base + QLatin1String(".lock"));
+    m_lock->setStaleLockTime(0); // only a dead holder's lock is stale
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        askRunningCopy();
+        return false;
+    }
+    // A socket left by a copy that crashed is ours to replace: we hold the lock.
+    QLocalServer::removeServer(base + QLatin1String(".sock"));
+    m_server.listen(base + QLatin1String(".sock"));
+    return true;
+}
+
+void SingleInstance::askRunningCopy() const
+{
+    const QString path = runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
+    // The running copy may have taken the lock a moment ago and not yet listen.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < waitMs) {
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (socket.waitForConnected(waitMs)) {
+            socket.write(request);
+            socket.waitForBytesWritten(waitMs);
+            socket.waitForReadyRead(waitMs);
+            return;
+        }
+        QThread::msleep(50);
+    }
+}
+
+void SingleInstance::answer(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!sameUser(socket)) {
+        socket->abort();
+        return;
+    }
+    QTimer::singleShot(waitMs, socket, &QLocalSocket::abort);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        // Nothing but the one request is accepted; a longer message is cut off.
+        if (socket->bytesAvailable() < request.size() && !socket->canReadLine())
+            return;
+        const QByteArray received = socket->read(request.size());
+        if (received == request) {
+            socket->write(reply);
+            socket->flush();
+            emit activationRequested();
+        }
+        socket->disconnectFromServer();
+    });
+}

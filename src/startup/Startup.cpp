@@ -1,0 +1,75 @@
+#include "Startup.h"
+
+#include "CentredMessageBox.h"
+#include "DataFolder.h"
+#include "ErrorHandling.h"
+#include "KarsilamaFormu.h"
+#include "MainWindowLoader.h"
+#include "ProgramValues.h"
+#include "SingleInstance.h"
+#include "settings/DatabasePassword.h"
+#include "settings/ProgramAyarlari.h"
+#include "settings/SettingsStore.h"
+#include "store/DatabaseFormat.h"
+#include "store/DictionaryDatabase.h"
+
+#include <QApplication>
+
+StartupOptions StartupOptions::forProgram(const QStringList &arguments)
+{
+    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow};
+}
+
+Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
+
+Startup::~Startup() = default;
+
+Startup::Outcome Startup::run()
+{
+    Procedure step(Procedure::OnError::Report);
+    QString title;
+    step([&] { title = ProgramTitle(); });
+
+    bool anotherCopyRuns = false;
+    step([&] {
+        m_instance = std::make_unique<SingleInstance>(title);
+        connect(m_instance.get(), &SingleInstance::activationRequested, this, &Startup::bringMainWindowForward);
+        anotherCopyRuns = !m_instance->claim();
+    });
+    if (anotherCopyRuns)
+        return Outcome::AnotherCopyRuns;
+
+    step([&] { CheckTurkishLetters(QApplication::font()); });
+    if (!CheckOperatingSystem(m_options.platform))
+        return Outcome::Refused;
+
+    step([&] {
+        m_splash = new KarsilamaFormu;
+        if (m_options.arguments.isEmpty())
+            m_splash->show();
+    });
+    step([] { QCoreApplication::processEvents(); });
+    step([&] {
+        setSözlükVeritabanı(nullptr);
+        setSözlükVeritabanı(DictionaryDatabase::open(m_options.dataFolder + QLatin1String(DatabaseFormat::fileName),
+                                                     DatabaseFormat::connectString(databasePassword())));
+    });
+    // AyarlarUygulamaAdı, FocusLabelColour, YazıBoyutları and ZeminRenkleri
+    // are constants; the palette colour of ZeminRenkleri is read when used.
+    step([] { AyarlarıOku(); }); // TODO(AyarlarFormu): load the settings dialog hidden; its load step reads them
+    step([] {
+        if (const QString notice = takeSettingsNotice(); !notice.isEmpty())
+            CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
+    });
+    step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, sözlükVeritabanı(), m_options.arguments); });
+    return Outcome::Running;
+}
+
+void Startup::bringMainWindowForward()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->showNormal();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "KarsilamaFormu.h"
+#include "SystemChecks.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class DictionaryDatabase;
+class SingleInstance;
+
+struct StartupOptions
+{
+    QStringList arguments; // the command line after the program's name
+    QString dataFolder;
+    PlatformReport platform;
+    std::function<QWidget *(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)>
+        loadMainWindow;
+
+    // What the program itself runs with.
+    static StartupOptions forProgram(const QStringList &arguments);
+};
+
+// The entry procedure (BaşlangıçModülü): each step runs under one error
+// handler, which reports a failure through ErrorDialog and, when the user
+// goes on, resumes with the next step.
+class Startup : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome { Running, AnotherCopyRuns, Refused };
+
+    explicit Startup(StartupOptions options, QObject *parent = nullptr);
+    ~Startup() override;
+
+    Outcome run();
+
+    KarsilamaFormu *splash() const { return m_splash; }
+    QWidget *mainWindow() const { return m_mainWindow; }
+
+private:
+    void bringMainWindowForward();
+
+    StartupOptions m_options;
+    std::unique_ptr<SingleInstance> m_instance;
+    QPointer<KarsilamaFormu> m_splash;
+    QPointer<QWidget> m_mainWindow;
+};

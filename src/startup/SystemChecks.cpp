@@ -1,0 +1,44 @@
+#include "SystemChecks.h"
+
+#include "CentredMessageBox.h"
+#include "ErrorHandling.h"
+#include "StringTable.h"
+
+#include <QFontMetrics>
+#include <QSysInfo>
+
+bool canShowTurkishLetters(const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QString letters = QStringLiteral("İıŞşĞğ");
+    return std::all_of(letters.cbegin(), letters.cend(), [&](QChar letter) { return metrics.inFont(letter); });
+}
+
+void CheckTurkishLetters(const QFont &font)
+{
+    if (!canShowTurkishLetters(font))
+        CentredMessageBox(QStringLiteral("İşletim sisteminiz \"Türkçe\" karakterleri desteklemediği için program doğru "
+                                         "çalışmayabilir!"),
+                          QMessageBox::Ok, QMessageBox::Warning);
+}
+
+PlatformReport PlatformReport::current()
+{
+    return {QSysInfo::kernelType(), QVersionNumber::fromString(QLatin1String(qVersion()))};
+}
+
+bool isSupportedPlatform(const PlatformReport &platform)
+{
+    static const QVersionNumber builtFor(QT_VERSION_MAJOR, QT_VERSION_MINOR);
+    return platform.kernelType == QLatin1String("linux") && platform.qtRuntime >= builtFor;
+}
+
+bool CheckOperatingSystem(const PlatformReport &platform)
+{
+    if (isSupportedPlatform(platform))
+        return true;
+    Procedure(Procedure::OnError::Ignore)([] {
+        CentredMessageBox(StringTableText(StringId::UnsupportedSystem), QMessageBox::Ok, QMessageBox::Critical);
+    });
+    return false;
+}

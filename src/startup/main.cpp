@@ -1,0 +1,40 @@
+// mirsel: the resident dictionary window.
+
+#include "Startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+namespace {
+
+// Without one Qt would abort with a message about a plugin.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("mirsel: ekran bulunamadı (DISPLAY ayarlı değil). Terminalden aramak için: mirsel-ara -s 1 book\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirsel/mirsel.png")));
+    // The main window's close step ends the program; until then it may run
+    // with no window at all, in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Startup startup(StartupOptions::forProgram(QApplication::arguments().mid(1)));
+    switch (startup.run()) {
+    case Startup::Outcome::Running: return QApplication::exec();
+    case Startup::Outcome::AnotherCopyRuns: return 0;
+    case Startup::Outcome::Refused: return 1;
+    }
+    return 1;
+}
