@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BilgiPenceresi.h"
+
+// "Hakkında": the program's title, version and legal notice, with a link to
+// the maker's web site.
+class HakkindaFormu : public BilgiPenceresi
+{
+    Q_OBJECT
+
+public:
+    explicit HakkindaFormu(BağlantıAçıcı &açıcı, QWidget *parent = nullptr);
+
+    // "Sürüm 2.18": the version numbers of the program title.
+    static QString sürümMetni();
+};

@@ -1,0 +1,10 @@
+#include "YaziTipleri.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+
+void YazıTipleriniDoldur(QComboBox *liste)
+{
+    liste->clear();
+    liste->addItems(QFontDatabase::families());
+}
