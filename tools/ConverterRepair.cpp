@@ -1,0 +1,269 @@
+#include "ConverterRepair.h"
+
+#include <algorithm>
+
+namespace {
+
+// A label standing on its own: "(bot.)", not "(kıs.)ım".
+const QRegularExpression &freeLabel()
+{
+    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}'’])\\((\\p{L}[^()\\s\\d]{0,11})\\.\\)(?![\\p{L}'’])"));
+    return re;
+}
+
+const QRegularExpression &wordPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\p{L}+"));
+    return re;
+}
+
+bool isLetter(const QString &text, qsizetype at)
+{
+    return at >= 0 && at < text.size() && text[at].isLetter();
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'’';
+}
+
+QChar charAt(const QString &text, qsizetype at)
+{
+    return at >= 0 && at < text.size() ? text[at] : QChar();
+}
+
+// An abbreviation's article begins "(kıs.) …" (kısaltma) or the source's
+// misspelt "kls.".
+bool isAbbreviationEntry(const FreeDictEntry &entry)
+{
+    if (entry.senses.isEmpty())
+        return false;
+    const QString &first = entry.senses.first();
+    return first.startsWith(u"(kıs.)") || first.startsWith(u"kls.");
+}
+
+} // namespace
+
+QString ConverterRepair::repairLetters(QString text)
+{
+    static const std::pair<char16_t, char16_t> replacements[] = {
+        {u'ý', u'ı'}, {u'þ', u'ş'}, {u'ð', u'ğ'}, {u'Ý', u'İ'}, {u'Þ', u'Ş'}, {u'Ð', u'Ğ'}, {u'\u2010', u'-'}};
+    for (const auto &[from, to] : replacements)
+        text.replace(QChar(from), QChar(to));
+    return text;
+}
+
+ConverterRepair::ConverterRepair(const std::vector<FreeDictEntry> &entries, const QStringList &indexHeadwords)
+{
+    for (const FreeDictEntry &entry : entries) {
+        QStringList texts = entry.senses;
+        texts.append(entry.headword);
+        for (const QString &text : std::as_const(texts)) {
+            auto it = freeLabel().globalMatch(repairLetters(text));
+            while (it.hasNext())
+                m_labels.insert(it.next().captured(1));
+        }
+    }
+    // "(I.)" is no label but the converter's "!" or "I".
+    m_labels.remove(QStringLiteral("I"));
+
+    QStringList alternatives(m_labels.begin(), m_labels.end());
+    std::sort(alternatives.begin(), alternatives.end(),
+              [](const QString &a, const QString &b) { return a.size() != b.size() ? a.size() > b.size() : a < b; });
+    for (QString &label : alternatives)
+        label = QRegularExpression::escape(label);
+    m_gluedLabel.setPattern(QStringLiteral("(\\p{L}*)\\((%1)\\.\\)(\\p{L}*)").arg(alternatives.join(u'|')));
+
+    auto learn = [this](const QString &text) {
+        QString undamaged = repairLetters(text);
+        undamaged.replace(m_gluedLabel, QStringLiteral(" "));
+        auto it = wordPattern().globalMatch(undamaged);
+        while (it.hasNext())
+            ++m_vocabulary[it.next().captured().toLower()];
+    };
+    for (const FreeDictEntry &entry : entries) {
+        learn(entry.headword);
+        for (const QString &sense : entry.senses)
+            learn(sense);
+    }
+    for (const QString &headword : indexHeadwords) {
+        for (const QString &word : headword.split(u' ', Qt::SkipEmptyParts)) {
+            ++m_vocabulary[word.toLower()];
+            m_englishWords.insert(word.toLower());
+        }
+    }
+}
+
+bool ConverterRepair::isKnownWord(const QString &word) const
+{
+    return m_vocabulary.contains(word.toLower());
+}
+
+// Turkish adds its endings to a stem: "kısa" + "lan", "çoğal(mak)" + "an".
+bool ConverterRepair::hasKnownStem(const QString &joined, qsizetype minimumLength) const
+{
+    const QString lower = joined.toLower();
+    constexpr qsizetype longestEnding = 5;
+    for (qsizetype length = lower.size() - 1; length >= minimumLength; --length) {
+        if (lower.size() - length > longestEnding)
+            break;
+        const QString stem = lower.left(length);
+        if (m_vocabulary.value(stem) >= 2 || m_vocabulary.contains(stem + QStringLiteral("mak")) || m_vocabulary.contains(stem + QStringLiteral("mek")))
+            return true;
+    }
+    return false;
+}
+
+QString ConverterRepair::resolveGlue(const QString &before, const QString &label, const QString &after) const
+{
+    const QString joined = before + label + after;
+    auto keepLabel = [&] {
+        QString text = before;
+        if (!before.isEmpty())
+            text += u' ';
+        text += u'(' + label + QStringLiteral(".)");
+        if (!after.isEmpty())
+            text += u' ' + after;
+        return text;
+    };
+
+    // A label with an inner dot ("A.B.D.", "k.dili.") is never a word piece.
+    if (label.contains(u'.'))
+        return keepLabel();
+    if (isKnownWord(joined))
+        return joined;
+    if (before.isEmpty() && (m_englishWords.contains(after.toLower()) || after.front().isUpper()))
+        return keepLabel();
+    if (after.isEmpty() && (m_englishWords.contains(before.toLower()) || label.front().isUpper()))
+        return keepLabel();
+    if (hasKnownStem(joined, before.size() + label.size() + 1))
+        return joined;
+    if (before.isEmpty() && after.size() >= 2 && isKnownWord(after))
+        return keepLabel();
+    return joined;
+}
+
+QString ConverterRepair::fixExclamations(const QString &sense)
+{
+    static const QRegularExpression converted(QStringLiteral("\\s*\\(I\\.\\)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = converted.globalMatch(sense);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        out += QStringView(sense).mid(last, match.capturedStart() - last);
+        qsizetype next = match.capturedEnd();
+        while (next < sense.size() && sense[next] == u' ')
+            ++next;
+        const QChar following = charAt(sense, next);
+        const bool pronoun = following.isLower() || isApostrophe(following);
+        if (pronoun)
+            out += match.capturedStart() == 0 ? QStringLiteral("I") : QStringLiteral(" I");
+        else
+            out += u'!';
+        last = match.capturedEnd();
+    }
+    out += QStringView(sense).mid(last);
+    return out;
+}
+
+QString ConverterRepair::repairGluedLabels(const QString &text) const
+{
+    QString out;
+    qsizetype last = 0;
+    auto it = m_gluedLabel.globalMatch(text);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        if (match.capturedLength(1) == 0 && match.capturedLength(3) == 0)
+            continue;
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += resolveGlue(match.captured(1), match.captured(2), match.captured(3));
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QString ConverterRepair::repairHeadword(const QString &headword, bool isAbbreviation) const
+{
+    static const QRegularExpression anyLabel(QStringLiteral("\\((\\p{L}[^()\\s\\d]{0,11})\\.\\)"));
+    auto isConverted = [this](const QRegularExpressionMatch &m) {
+        return m_labels.contains(m.captured(1)) || m.captured(1) == u"I" || m.captured(1) == u"i";
+    };
+    const QString bareMark = isAbbreviation ? QStringLiteral(".") : QString();
+
+    // "(z.), (z.)", "(ask.)": the whole headword was taken for labels.
+    QString withoutLabels = headword;
+    withoutLabels.remove(anyLabel);
+    const bool onlyLabels = std::none_of(withoutLabels.begin(), withoutLabels.end(), [](QChar c) { return c.isLetter(); });
+
+    QString out;
+    qsizetype last = 0;
+    auto it = anyLabel.globalMatch(headword);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        if (!isConverted(match))
+            continue;
+        const QString label = match.captured(1);
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        const QChar previous = charAt(headword, start - 1);
+        const QChar next = charAt(headword, end);
+        QString replacement;
+        if (onlyLabels)
+            replacement = label + bareMark;
+        else if (isApostrophe(next))
+            replacement = label; // "(i.)'d"
+        else if (label == u"s" && previous.isLetter())
+            replacement = next == u' ' ? QStringLiteral("'s") : QStringLiteral("s"); // "aaron(s.) rod"
+        else if (isApostrophe(previous))
+            replacement = label; // "bird'(s.)-foot"
+        else if (next.isLetter()) {
+            qsizetype after = end;
+            while (isLetter(headword, after))
+                ++after;
+            // "(i.)g." is the abbreviation "i.g."; "(colloq.)uial" one word.
+            replacement = after - end == 1 && charAt(headword, after) == u'.' ? label + u'.' : label;
+        } else if (previous.isLetter() || previous == u'-')
+            replacement = label; // "kham(sin.)", "love-in-a-(mist.)"
+        else if (previous == u'.' || previous == u')' || next == u'(')
+            replacement = label + u'.'; // "p.(i.)", "(i.)(f.)(s.)"
+        else if (start == 0)
+            replacement = label + bareMark;
+        else
+            continue; // a real label in the headword: "realize, (İng.) ise"
+        out += QStringView(headword).mid(last, start - last);
+        out += replacement;
+        last = end;
+    }
+    out += QStringView(headword).mid(last);
+    return out;
+}
+
+FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
+{
+    FreeDictEntry repaired = entry;
+    repaired.headword = repairLetters(entry.headword);
+    for (QString &sense : repaired.senses)
+        sense = repairLetters(sense);
+    if (repaired.headword != entry.headword || repaired.senses != entry.senses)
+        ++m_counts.letters;
+
+    const QString lettersOnly = repaired.headword;
+    repaired.headword = repairHeadword(repaired.headword, isAbbreviationEntry(repaired));
+    if (repaired.headword != lettersOnly)
+        ++m_counts.headwordLabels;
+
+    bool glued = false;
+    bool exclaimed = false;
+    for (QString &sense : repaired.senses) {
+        const QString exclamationsFixed = fixExclamations(sense);
+        exclaimed |= exclamationsFixed != sense;
+        const QString fixed = repairGluedLabels(exclamationsFixed);
+        glued |= fixed != exclamationsFixed;
+        sense = fixed;
+    }
+    m_counts.gluedLabels += glued;
+    m_counts.exclamations += exclaimed;
+    return repaired;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A FreeDict article split into its parts: first line "headword /IPA/",
+// then the senses, numbered "1. …" when there are several.
+struct FreeDictEntry
+{
+    QString headword;
+    QString pronunciation; // with its slashes, or empty
+    QStringList senses;    // without their numbers
+
+    static FreeDictEntry parse(const QString &article);
+
+    // The text stored as the entry's meaning: the pronunciation on the first
+    // line, then the senses, numbered when there is more than one.
+    QString meaning() const;
+    static QString numberedSenses(const QStringList &senses);
+};

@@ -1,0 +1,112 @@
+#include "ReverseMerge.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+constexpr qsizetype longestRendering = 3; // words
+
+bool isPhrase(const QString &text)
+{
+    if (text.isEmpty() || !text.front().isLetter())
+        return false;
+    for (QChar c : text)
+        if (!c.isLetter() && c != u' ' && c != u'-' && c != u'\'' && c != u'’')
+            return false;
+    return true;
+}
+
+// The English words a sense already names, to keep them out of the
+// reverse sense: "1. acerbic, bitter" names "acerbic" and "bitter".
+QSet<QString> namedWords(const QStringList &senses)
+{
+    static const QRegularExpression separators(QStringLiteral("\\s*[,;]\\s*"));
+    QSet<QString> words;
+    for (const QString &sense : senses)
+        for (const QString &word : sense.split(separators, Qt::SkipEmptyParts))
+            words.insert(word.trimmed().toLower());
+    return words;
+}
+
+struct MergedArticle
+{
+    QString pronunciation;
+    QStringList senses;
+    QStringList englishWords; // from the reversed English–Turkish source
+};
+
+} // namespace
+
+QStringList ReverseMerge::renderings(const QString &sense, const QString &headword)
+{
+    static const QRegularExpression runOn(QStringLiteral("\\.\\s|:"));
+    static const QRegularExpression notes(QStringLiteral("\\([^()]*\\)"));
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    static const QRegularExpression latinName(QStringLiteral("\\((?:bot|zool|biyol)\\.\\)\\s*\\p{Lu}[^,;.]*"));
+
+    // An abbreviation's senses spell it out in English.
+    if (sense.startsWith(u"(kıs.)") || sense.startsWith(u"kls."))
+        return {};
+    QString text = sense;
+    // A plant's or an animal's Latin name follows its label: "(bot.) Verbascum".
+    text.remove(latinName);
+    const qsizetype end = text.indexOf(runOn);
+    if (end >= 0)
+        text.truncate(end);
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    text.replace(notes, QStringLiteral(" "));
+
+    const QString stem = headword.section(u' ', 0, 0).toLower();
+    QStringList found;
+    for (const QString &part : text.split(separators)) {
+        const QString phrase = part.simplified();
+        const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+        if (!isPhrase(phrase) || words.size() > longestRendering)
+            continue;
+        const bool derivedEnglish = stem.size() >= 3 && std::any_of(words.begin(), words.end(), [&](const QString &w) {
+            return w.toLower().startsWith(stem);
+        });
+        if (!derivedEnglish && !found.contains(phrase))
+            found.append(phrase);
+    }
+    return found;
+}
+
+std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> &turkishEnglish,
+                                               const std::vector<FreeDictEntry> &englishTurkish)
+{
+    QMap<QString, MergedArticle> articles;
+    for (const FreeDictEntry &entry : turkishEnglish) {
+        MergedArticle &article = articles[entry.headword];
+        if (article.pronunciation.isEmpty())
+            article.pronunciation = entry.pronunciation;
+        for (const QString &sense : entry.senses)
+            if (!article.senses.contains(sense))
+                article.senses.append(sense);
+    }
+    for (const FreeDictEntry &entry : englishTurkish)
+        for (const QString &sense : entry.senses)
+            for (const QString &turkish : renderings(sense, entry.headword)) {
+                QStringList &english = articles[turkish].englishWords;
+                if (!english.contains(entry.headword))
+                    english.append(entry.headword);
+            }
+
+    std::vector<DictionaryRow> rows;
+    rows.reserve(static_cast<size_t>(articles.size()));
+    for (auto it = articles.cbegin(); it != articles.cend(); ++it) {
+        FreeDictEntry merged{it.key(), it->pronunciation, it->senses};
+        const QSet<QString> named = namedWords(it->senses);
+        QStringList missing;
+        for (const QString &word : it->englishWords)
+            if (!named.contains(word.toLower()))
+                missing.append(word);
+        if (!missing.isEmpty())
+            merged.senses.append(missing.join(QStringLiteral(", ")));
+        rows.push_back({merged.headword, merged.meaning()});
+    }
+    return rows;
+}

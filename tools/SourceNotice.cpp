@@ -1,0 +1,74 @@
+#include "SourceNotice.h"
+
+#include "DictdReader.h"
+#include "startup/RuntimeError.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+QString SourceNotice::text() const
+{
+    QString text = QStringLiteral(
+        "Mirsel sözlük veritabanının kaynakları\n"
+        "======================================\n\n"
+        "Mirsel.vtb, aşağıdaki Debian paketlerinin içeriğinden derlenmiştir.\n"
+        "Her kaynak kendi lisansıyla dağıtılır; lisans metinleri paketlerin\n"
+        "/usr/share/doc/<paket>/copyright dosyalarındadır.\n");
+    for (const Source &source : m_sources)
+        text += QStringLiteral("\n%1\n  Paket: %2 %3\n  Lisans: %4\n")
+                    .arg(source.dictionaries, source.package,
+                         source.version.isEmpty() ? QStringLiteral("(sürüm bilinmiyor)") : source.version,
+                         source.licence.isEmpty() ? QStringLiteral("paketin copyright dosyasına bakınız") : source.licence);
+    return text;
+}
+
+void SourceNotice::write(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text().toUtf8()) < 0 || !file.commit())
+        throw RuntimeError(1003, QStringLiteral("%1 yazılamadı: %2").arg(path, file.errorString()));
+}
+
+QString SourceNotice::installedVersion(const QString &package)
+{
+    QProcess query;
+    query.start(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Version}"), package});
+    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+QString SourceNotice::changelogVersion(const QString &changelogPath)
+{
+    QFile file(changelogPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        const QString firstLine = QString::fromUtf8(DictdReader::gunzip(file.readAll())).section(u'\n', 0, 0);
+        static const QRegularExpression version(QStringLiteral("^\\S+ \\(([^)]+)\\)"));
+        return version.match(firstLine).captured(1);
+    } catch (const RuntimeError &) {
+        return {};
+    }
+}
+
+QString SourceNotice::licence(const QString &copyrightPath, const QStringList &filePatterns)
+{
+    QFile file(copyrightPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"));
+    for (const QString &pattern : filePatterns) {
+        for (const QString &paragraph : paragraphs) {
+            static const QRegularExpression files(QStringLiteral("^Files:\\s*(.*)$"), QRegularExpression::MultilineOption);
+            static const QRegularExpression licence(QStringLiteral("^License:\\s*(.*)$"), QRegularExpression::MultilineOption);
+            const auto filesMatch = files.match(paragraph);
+            if (!filesMatch.hasMatch() || !filesMatch.captured(1).split(u' ', Qt::SkipEmptyParts).contains(pattern))
+                continue;
+            return licence.match(paragraph).captured(1).trimmed();
+        }
+    }
+    return {};
+}

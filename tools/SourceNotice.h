@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// KAYNAKLAR.txt: which Debian package each part of the database comes from,
+// in which version and under which licence.
+class SourceNotice
+{
+public:
+    struct Source
+    {
+        QString dictionaries; // which dictionaries it feeds
+        QString package;
+        QString version;
+        QString licence;
+    };
+
+    void add(const Source &source) { m_sources.push_back(source); }
+    QString text() const;
+    void write(const QString &path) const; // through a temporary file; throws RuntimeError
+
+    // The installed version, from dpkg-query; empty when not installed.
+    static QString installedVersion(const QString &package);
+    // The version named on the first line of a Debian changelog.gz.
+    static QString changelogVersion(const QString &changelogPath);
+    // The "License:" of the first paragraph of a machine-readable copyright
+    // file whose "Files:" names one of `filePatterns` (tried in order).
+    static QString licence(const QString &copyrightPath, const QStringList &filePatterns = {QStringLiteral("*")});
+
+private:
+    std::vector<Source> m_sources;
+};

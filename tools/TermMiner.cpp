@@ -1,0 +1,107 @@
+#include "TermMiner.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// "GNU", "OpenPGP": a capital after the first letter marks a name.
+bool isName(const QString &word)
+{
+    return std::any_of(word.begin() + 1, word.end(), [](QChar c) { return c.isUpper(); });
+}
+
+// Interface texts capitalise every word ("Insert Table"); a dictionary lists
+// "insert table", keeping names ("GNU").
+QString dictionaryCase(const QString &term, const QLocale &locale)
+{
+    QStringList words = term.split(u' ');
+    for (QString &word : words)
+        if (!isName(word))
+            word = locale.toLower(word);
+    return words.join(u' ');
+}
+
+const QLocale &english()
+{
+    static const QLocale locale(QLocale::English);
+    return locale;
+}
+
+const QLocale &turkish()
+{
+    static const QLocale locale(QLocale::Turkish);
+    return locale;
+}
+
+} // namespace
+
+std::optional<QString> TermMiner::cleanTerm(const QString &text)
+{
+    static const QRegularExpression accelerators(QStringLiteral("[_~&](?=\\S)"));
+    static const QRegularExpression trailing(QStringLiteral("\\s*(\\.\\.\\.|…|:)$"));
+    if (text.contains(u'<') || text.contains(QStringLiteral("&amp;")))
+        return std::nullopt; // markup
+    QString term = text;
+    term.remove(accelerators);
+    term.remove(trailing);
+    term = term.simplified();
+    if (term.size() < 2 || !term.front().isLetter())
+        return std::nullopt;
+    // Letters, blanks, hyphens and apostrophes only: this also turns away
+    // placeholders (%s, {0}, $1), digits and every sentence sign.
+    for (QChar c : std::as_const(term))
+        if (!c.isLetter() && c != u' ' && c != u'-' && c != u'\'' && c != u'’')
+            return std::nullopt;
+    if (term.count(u' ') + 1 > longestTerm)
+        return std::nullopt;
+    return term;
+}
+
+void TermMiner::add(const MoMessage &message)
+{
+    if (message.plural || message.translation.isEmpty())
+        return;
+    const auto englishTerm = cleanTerm(message.original);
+    const auto turkishTerm = cleanTerm(message.translation);
+    if (!englishTerm || !turkishTerm)
+        return;
+    const QString englishKey = english().toLower(*englishTerm);
+    const QString rendering = dictionaryCase(*turkishTerm, turkish());
+    const QString renderingKey = turkish().toLower(rendering);
+    if (renderingKey == englishKey)
+        return; // left untranslated
+
+    Term &term = m_terms[englishKey];
+    if (term.headword.isEmpty())
+        term.headword = dictionaryCase(*englishTerm, english());
+    Rendering &seen = term.renderings[renderingKey];
+    if (seen.count++ == 0) {
+        seen.text = rendering;
+        seen.firstSeen = m_seen++;
+    }
+}
+
+void TermMiner::add(const std::vector<MoMessage> &catalogue)
+{
+    for (const MoMessage &message : catalogue)
+        add(message);
+}
+
+std::vector<DictionaryRow> TermMiner::rows() const
+{
+    std::vector<DictionaryRow> rows;
+    rows.reserve(static_cast<size_t>(m_terms.size()));
+    for (const Term &term : m_terms) {
+        std::vector<Rendering> renderings(term.renderings.begin(), term.renderings.end());
+        std::sort(renderings.begin(), renderings.end(), [](const Rendering &a, const Rendering &b) {
+            return a.count != b.count ? a.count > b.count : a.firstSeen < b.firstSeen;
+        });
+        QStringList texts;
+        for (const Rendering &rendering : renderings)
+            texts.append(rendering.text);
+        rows.push_back({term.headword, texts.join(QStringLiteral(", "))});
+    }
+    return rows;
+}
