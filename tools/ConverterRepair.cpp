@@ -46,6 +46,8 @@ bool isAbbreviationEntry(const FreeDictEntry &entry)
 
 QString ConverterRepair::repairLetters(QString text)
 {
+    // The label "(İng.)" (İngilizce) was lower-cased to "(ýng.)" on the way.
+    text.replace(QStringLiteral("(ýng"), QStringLiteral("(İng"));
     static const std::pair<char16_t, char16_t> replacements[] = {
         {u'ý', u'ı'}, {u'þ', u'ş'}, {u'ð', u'ğ'}, {u'Ý', u'İ'}, {u'Þ', u'Ş'}, {u'Ð', u'Ğ'}, {u'\u2010', u'-'}};
     for (const auto &[from, to] : replacements)
