@@ -96,7 +96,9 @@ void AyarlarıOku()
     // No key yet: the first run, and the hotkey stays as it is.
     if (!ayar(Ayar::KısayolTuşu).isEmpty())
         ProgramAyarları.KısayolTuşu = geçerliTamSayı(Ayar::KısayolTuşu, 0, kısayolHarfi);
-    ProgramAyarları.YazıTipi = ayar(Ayar::YazıTipi, QStringLiteral("Arial"));
+    // A font with no name is no choice: the default one.
+    const QString yazıTipi = ayar(Ayar::YazıTipi).trimmed();
+    ProgramAyarları.YazıTipi = yazıTipi.isEmpty() ? QStringLiteral("Arial") : ayar(Ayar::YazıTipi);
     ProgramAyarları.YazıBoyutu = geçerliSıra(Ayar::YazıBoyutu, 3, qint64(YazıBoyutları.size()));
     ProgramAyarları.ZeminRengi = geçerliSıra(Ayar::ZeminRengi, 0, ZeminRengiSayısı);
 }
