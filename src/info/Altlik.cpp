@@ -7,8 +7,6 @@
 Altlik::Altlik(QWidget *parent)
     : QWidget(parent)
 {
-    // Moves over children without tracking of their own arrive here too;
-    // only those over the bare background count.
     setMouseTracking(true);
 }
 
@@ -20,6 +18,8 @@ void Altlik::bağlantıEkle(BaglantiEtiketi *bağlantı)
 
 void Altlik::mouseMoveEvent(QMouseEvent *event)
 {
+    // A child that tracks the pointer but ignores a move passes it up here;
+    // only moves over the bare background count.
     if (!childAt(event->position().toPoint()))
         yalnızcaAltınıÇiz(nullptr);
 }
