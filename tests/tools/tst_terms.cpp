@@ -1,0 +1,108 @@
+#include "Fixtures.h"
+#include "MoCatalogue.h"
+#include "TermMiner.h"
+#include "startup/RuntimeError.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString meaningOf(const std::vector<DictionaryRow> &rows, const QString &headword)
+{
+    for (const DictionaryRow &row : rows)
+        if (row.headword == headword)
+            return row.meaning;
+    return {};
+}
+
+} // namespace
+
+class TestTerms : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void readsACatalogue()
+    {
+        const QString path = m_dir.filePath(u"tiny.mo"_qs);
+        Fixtures::writeFile(path, Fixtures::moCatalogue({{"", "Content-Type: text/plain; charset=UTF-8\n"},
+                                                         {"_Open", "_Aç"},
+                                                         {"menu\x04" "File", "Dosya"},
+                                                         {QByteArray("%d file\0%d files", 16), QByteArray("%d dosya\0", 9)}}));
+        const auto messages = MoCatalogue::read(path);
+        QCOMPARE(messages.size(), size_t(4));
+        QCOMPARE(messages[1].original, u"_Open"_qs);
+        QCOMPARE(messages[1].translation, u"_Aç"_qs);
+        QCOMPARE(messages[2].context, u"menu"_qs);
+        QCOMPARE(messages[2].original, u"File"_qs);
+        QVERIFY(messages[3].plural);
+        QCOMPARE(messages[3].original, u"%d file"_qs);
+        QCOMPARE(messages[3].translation, u"%d dosya"_qs);
+    }
+
+    void refusesWhatIsNoCatalogue_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = Fixtures::moCatalogue({{"Open", "Aç"}, {"Save", "Kaydet"}});
+        QTest::newRow("wrong magic") << QByteArray("not a catalogue at all, really");
+        QTest::newRow("truncated header") << good.left(10);
+        QTest::newRow("truncated strings") << good.left(good.size() - 8);
+    }
+    void refusesWhatIsNoCatalogue()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, MoCatalogue::parse(data));
+    }
+
+    void cleansTerms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("term"); // empty: rejected
+        QTest::newRow("gtk accelerator") << u"_Open"_qs << u"Open"_qs;
+        QTest::newRow("libreoffice accelerator") << u"~Insert Table"_qs << u"Insert Table"_qs;
+        QTest::newRow("qt accelerator") << u"Save &As…"_qs << u"Save As"_qs;
+        QTest::newRow("trailing colon") << u"File name:"_qs << u"File name"_qs;
+        QTest::newRow("apostrophe") << u"Don't Save"_qs << u"Don't Save"_qs;
+        QTest::newRow("printf placeholder") << u"Open %s"_qs << QString();
+        QTest::newRow("positional placeholder") << u"Page {0}"_qs << QString();
+        QTest::newRow("digit") << u"Level 2"_qs << QString();
+        QTest::newRow("markup") << u"<b>Bold</b>"_qs << QString();
+        QTest::newRow("entity") << u"Drag &amp; Drop"_qs << QString();
+        QTest::newRow("four words") << u"Save the current file"_qs << QString();
+        QTest::newRow("sentence") << u"File not found."_qs << QString();
+        QTest::newRow("option") << u"--help"_qs << QString();
+    }
+    void cleansTerms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, term);
+        QCOMPARE(TermMiner::cleanTerm(text).value_or(QString()), term);
+    }
+
+    void listsTheMostFrequentRenderingFirst()
+    {
+        TermMiner miner;
+        miner.add(std::vector<MoMessage>{{{}, u"Folder"_qs, u"Klasör"_qs},
+                                         {{}, u"_Folder"_qs, u"_Dizin"_qs},
+                                         {{}, u"Insert Table"_qs, u"Tablo Ekle"_qs},
+                                         {{}, u"GNU Privacy Guard"_qs, u"GNU Gizlilik Koruması"_qs},
+                                         {{}, u"Internet"_qs, u"İnternet"_qs},
+                                         {{}, u"Open %s"_qs, u"%s Aç"_qs},
+                                         {{}, u"File"_qs, QString()},
+                                         {{}, u"Item"_qs, u"Öğe"_qs, true}});
+        miner.add(std::vector<MoMessage>{{{}, u"folder"_qs, u"Dizin"_qs}, {{}, u"Folder"_qs, u"Dizin"_qs}});
+
+        const auto rows = miner.rows();
+        QCOMPARE(meaningOf(rows, u"folder"_qs), u"dizin, klasör"_qs);
+        QCOMPARE(meaningOf(rows, u"insert table"_qs), u"tablo ekle"_qs);
+        QCOMPARE(meaningOf(rows, u"GNU privacy guard"_qs), u"GNU gizlilik koruması"_qs);
+        // Untranslated, placeholder, empty and plural messages give no term.
+        QCOMPARE(rows.size(), size_t(3));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTerms)
+#include "tst_terms.moc"
