@@ -59,7 +59,8 @@ QString SourceNotice::licence(const QString &copyrightPath, const QStringList &f
     QFile file(copyrightPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QStringList paragraphs = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n\n"));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
     for (const QString &pattern : filePatterns) {
         for (const QString &paragraph : paragraphs) {
             static const QRegularExpression files(QStringLiteral("^Files:\\s*(.*)$"), QRegularExpression::MultilineOption);
@@ -70,5 +71,8 @@ QString SourceNotice::licence(const QString &copyrightPath, const QStringList &f
             return licence.match(paragraph).captured(1).trimmed();
         }
     }
-    return {};
+    // A copyright file in free form names the licence by its copy in
+    // /usr/share/common-licenses.
+    static const QRegularExpression commonLicence(QStringLiteral("/usr/share/common-licenses/([\\w.+-]+?)\\.?(?:[\\s'\",;]|$)"));
+    return commonLicence.match(text).captured(1);
 }

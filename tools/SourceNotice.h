@@ -26,7 +26,8 @@ public:
     // The version named on the first line of a Debian changelog.gz.
     static QString changelogVersion(const QString &changelogPath);
     // The "License:" of the first paragraph of a machine-readable copyright
-    // file whose "Files:" names one of `filePatterns` (tried in order).
+    // file whose "Files:" names one of `filePatterns` (tried in order); for a
+    // file in free form, the first licence it names in /usr/share/common-licenses.
     static QString licence(const QString &copyrightPath, const QStringList &filePatterns = {QStringLiteral("*")});
 
 private:
