@@ -29,8 +29,11 @@ constexpr int FabrikaYazıBoyutu = 3; // "Büyük"
 constexpr int FabrikaZeminRengi = 0; // "Beyaz"
 const QString BaşlangıçKaydınınAdı = QStringLiteral("Mirsel");
 
-// The frames are 4065 x 2775 twips at 15 twips per pixel.
+// The frames are at least 4065 x 2775 twips (15 twips a pixel); the fonts of
+// the desktop may need more.
 constexpr QSize ÇerçeveBoyu(271, 185);
+// Room for the sample at the largest size.
+constexpr int ÖrnekYüksekliği = 120;
 
 QFrame *çerçeve(QWidget *parent)
 {
@@ -118,7 +121,7 @@ QWidget *AyarlarFormu::programSayfası()
 {
     auto *sayfa = new QWidget;
     QFrame *programÇerçevesi = çerçeve(sayfa);
-    programÇerçevesi->setFixedSize(ÇerçeveBoyu);
+    programÇerçevesi->setMinimumSize(ÇerçeveBoyu);
     m_başlangıçtaAçılsınOnayı = onay(QStringLiteral("&Windows başladığında otomatik açılsın "),
                                      QStringLiteral("BaşlangıçtaAçılsınOnayı"), programÇerçevesi);
     m_arkaPlandaÇalışsınOnayı = onay(QStringLiteral("Progra&m arka planda çalışsın "),
@@ -153,17 +156,18 @@ QWidget *AyarlarFormu::yazıTipiSayfası()
 {
     auto *sayfa = new QWidget;
     QFrame *yazıTipiÇerçevesi = çerçeve(sayfa);
-    yazıTipiÇerçevesi->setFixedSize(ÇerçeveBoyu);
+    yazıTipiÇerçevesi->setMinimumSize(ÇerçeveBoyu);
     m_yazıTipleriKutusu = liste(QStringLiteral("YazıTipleriKutusu"), yazıTipiÇerçevesi);
     m_yazıTipiBoyutuKutusu = liste(QStringLiteral("YazıTipiBoyutuKutusu"), yazıTipiÇerçevesi);
     m_yazıZeminiRengiKutusu = liste(QStringLiteral("YazıZeminiRengiKutusu"), yazıTipiÇerçevesi);
-    // Long family names must not widen the fixed frame.
+    // Long family names must not stretch the dialog.
     m_yazıTipleriKutusu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_yazıTipleriKutusu->setMinimumContentsLength(12);
 
     m_örnekKutusu = new QTextEdit(yazıTipiÇerçevesi);
     m_örnekKutusu->setObjectName(QStringLiteral("ÖrnekKutusu"));
     m_örnekKutusu->setReadOnly(true);
+    m_örnekKutusu->setFixedHeight(ÖrnekYüksekliği);
     m_örnekKutusu->setFont(QFont(FabrikaYazıTipi, 10));
     m_örnekKutusu->setPlainText(ÖrnekMetin);
 
