@@ -81,8 +81,11 @@ X11GlobalKeys::X11GlobalKeys(const X11Connection &x11, QObject *parent)
 
 X11GlobalKeys::~X11GlobalKeys()
 {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-    unregisterKeys();
+    // Without the application its connection is gone, and its grabs with it.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        application->removeNativeEventFilter(this);
+        unregisterKeys();
+    }
 }
 
 QString X11GlobalKeys::registerKeys(int captureLetter)
@@ -92,6 +95,7 @@ QString X11GlobalKeys::registerKeys(int captureLetter)
     std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
         xcb_key_symbols_alloc(m_x11.connection), &xcb_key_symbols_free);
 
+    enum class Outcome { Grabbed, HeldByOther, Failed };
     struct Attempt
     {
         Grab grab;
@@ -99,11 +103,12 @@ QString X11GlobalKeys::registerKeys(int captureLetter)
         xcb_void_cookie_t cookie;
     };
     const QList<Combination> combinations = combinationsFor(captureLetter);
+    QList<Outcome> outcomes(combinations.size(), Outcome::Grabbed);
     QList<Attempt> attempts;
-    QList<bool> withoutKeycode(combinations.size(), false);
     for (qsizetype i = 0; i < combinations.size(); ++i) {
         const QList<xcb_keycode_t> keycodes = keycodesOf(symbols.get(), combinations[i].keysym);
-        withoutKeycode[i] = keycodes.isEmpty();
+        if (keycodes.isEmpty())
+            outcomes[i] = Outcome::Failed;
         for (xcb_keycode_t keycode : keycodes) {
             for (quint16 locks : lockCombinations) {
                 const quint16 modifiers = XCB_MOD_MASK_CONTROL | locks;
@@ -117,28 +122,26 @@ QString X11GlobalKeys::registerKeys(int captureLetter)
 
     // All requests are sent before the first check: one round trip each
     // would be noticeable on a remote display.
-    QList<bool> heldByOther(combinations.size(), false);
-    QList<bool> failed(withoutKeycode);
-    for (const Attempt &attempt : attempts) {
+    for (const Attempt &attempt : std::as_const(attempts)) {
         std::unique_ptr<xcb_generic_error_t, decltype(&free)> error(
             xcb_request_check(m_x11.connection, attempt.cookie), &free);
         if (!error)
             m_grabs.append(attempt.grab);
         else if (error->error_code == badAccess)
-            heldByOther[attempt.combination] = true;
-        else
-            failed[attempt.combination] = true;
+            outcomes[attempt.combination] = Outcome::HeldByOther;
+        else if (outcomes[attempt.combination] == Outcome::Grabbed)
+            outcomes[attempt.combination] = Outcome::Failed;
     }
 
-    QStringList heldNames;
-    QStringList failedNames;
+    QStringList heldByOthers;
+    QStringList notGrabbed;
     for (qsizetype i = 0; i < combinations.size(); ++i) {
-        if (heldByOther[i])
-            heldNames << combinations[i].name;
-        else if (failed[i])
-            failedNames << combinations[i].name;
+        if (outcomes[i] == Outcome::HeldByOther)
+            heldByOthers << combinations[i].name;
+        else if (outcomes[i] == Outcome::Failed)
+            notGrabbed << combinations[i].name;
     }
-    return failureSentence(heldNames, failedNames);
+    return failureSentence(heldByOthers, notGrabbed);
 }
 
 void X11GlobalKeys::unregisterKeys()

@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
 #include <memory>
 
 Q_DECLARE_METATYPE(GlobalKey)
@@ -16,6 +19,45 @@ void typeKeys(const QString &keys)
     for (const QString &combination : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), combination}), 0);
 }
+
+// A keyboard without one of the keys: its key code maps to no keysym
+// while this lives.
+class KeyRemovedFromKeyboard
+{
+public:
+    KeyRemovedFromKeyboard(xcb_connection_t *connection, xcb_keysym_t keysym)
+        : m_connection(connection)
+    {
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        m_keycode = codes ? codes[0] : 0;
+        free(codes);
+        xcb_key_symbols_free(symbols);
+        xcb_get_keyboard_mapping_reply_t *mapping = xcb_get_keyboard_mapping_reply(
+            connection, xcb_get_keyboard_mapping(connection, m_keycode, 1), nullptr);
+        if (mapping) {
+            const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping);
+            m_keysyms = QList<xcb_keysym_t>(keysyms, keysyms + mapping->keysyms_per_keycode);
+            free(mapping);
+        }
+        setKeysyms(QList<xcb_keysym_t>(m_keysyms.size(), XCB_NO_SYMBOL));
+    }
+
+    ~KeyRemovedFromKeyboard() { setKeysyms(m_keysyms); }
+
+    bool isRemoved() const { return m_keycode != 0 && !m_keysyms.isEmpty(); }
+
+private:
+    void setKeysyms(const QList<xcb_keysym_t> &keysyms)
+    {
+        xcb_change_keyboard_mapping(m_connection, 1, m_keycode, keysyms.size(), keysyms.constData());
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_keycode_t m_keycode = 0;
+    QList<xcb_keysym_t> m_keysyms;
+};
 
 // Long enough for a press that should not arrive to have arrived.
 constexpr int settleMs = 300;
@@ -35,6 +77,7 @@ private slots:
     void reRegistrationMovesTheLetter();
     void keyHeldByAnotherProgramIsNamed_data();
     void keyHeldByAnotherProgramIsNamed();
+    void keyMissingFromTheKeyboardIsNamed();
     void factoryPicksX11();
 
 private:
@@ -150,6 +193,14 @@ void TestX11GlobalKeys::keyHeldByAnotherProgramIsNamed()
     typeKeys(QStringLiteral("ctrl+KP_Multiply"));
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Mute);
+}
+
+void TestX11GlobalKeys::keyMissingFromTheKeyboardIsNamed()
+{
+    const KeyRemovedFromKeyboard noKeypadStar(X11Connection::ofApplication()->connection, 0xffaa /* KP_Multiply */);
+    QVERIFY(noKeypadStar.isRemoved());
+
+    QCOMPARE(m_keys->registerKeys('K'), QStringLiteral(" Kısayol tuşu alınamadı: CTRL+Num * bu klavyede ayarlanamıyor."));
 }
 
 void TestX11GlobalKeys::factoryPicksX11()
