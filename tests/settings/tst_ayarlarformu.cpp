@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,6 +105,7 @@ private slots:
     void factorySettingsStoreNothing();
     void confirmTurningEverythingOff();
     void confirmTurningEverythingOn();
+    void failedRunEntryIsReportedAndConfirmingGoesOn();
     void cancelStoresNothing_data();
     void cancelStoresNothing();
 
@@ -425,6 +427,40 @@ void TestAyarlarFormu::confirmTurningEverythingOn()
     QVERIFY2(giriş.contains(QStringLiteral("\nExec=") + autostartCommand(DataFolder() + "mirsel", {"-simge"}) + "\n"),
              qPrintable(giriş));
     QVERIFY2(giriş.contains(QStringLiteral("mirsel -simge\n")), qPrintable(giriş));
+}
+
+void TestAyarlarFormu::failedRunEntryIsReportedAndConfirmingGoesOn()
+{
+    // A file where the autostart folder belongs: the entry cannot be written.
+    QFile engel(m_yapılandırma->filePath(QStringLiteral("autostart")));
+    QVERIFY(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    auto form = gösterilenForm(HepsiKapalı);
+    auto *başlangıç = denetim<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"));
+    başlangıç->setFocus();
+    başlangıç->click();
+
+    // The error dialog: read it and go on ("Evet").
+    QStringList hatalar;
+    QTimer yanıtlayan;
+    connect(&yanıtlayan, &QTimer::timeout, this, [&hatalar] {
+        for (QWidget *pencere : QApplication::topLevelWidgets()) {
+            auto *kutu = qobject_cast<QMessageBox *>(pencere);
+            if (kutu && kutu->isVisible()) {
+                hatalar << kutu->text();
+                kutu->button(QMessageBox::Yes)->click();
+            }
+        }
+    });
+    yanıtlayan.start(20);
+    QTest::mouseClick(tamam(), Qt::LeftButton);
+
+    QCOMPARE(hatalar.size(), 1);
+    QVERIFY2(hatalar[0].contains(QStringLiteral("başlatma kaydı yazılamadı")), qPrintable(hatalar[0]));
+    QVERIFY2(!hatalar[0].contains(QStringLiteral("Hata Kodu: 0\n")), qPrintable(hatalar[0]));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_anaPencere.çağrılar, QStringList({"simge ekle", "arananları boşalt", "biçimlendir"}));
+    QCOMPARE(kayıtlıAyarlar().first(), qMakePair(Ayar::BaşlangıçtaAçılsın, QStringLiteral("1")));
 }
 
 void TestAyarlarFormu::cancelStoresNothing_data()
