@@ -64,13 +64,16 @@ QString SingleInstance::runtimeFolder()
     return folder;
 }
 
+QString SingleInstance::socketPath() const
+{
+    return runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
+}
+
 bool SingleInstance::claim()
 {
-    const QString folder = runtimeFolder();
-    if (!privateFolder(folder))
+    if (!privateFolder(runtimeFolder()))
         return true; // nowhere safe to meet: run rather than refuse to start
-    const QString base = folder + QLatin1String("/mirsel-") + m_name;
-    m_lock = std::make_unique<QLockFile>(base + QLatin1String(".lock"));
+    m_lock = std::make_unique<QLockFile>(runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
     m_lock->setStaleLockTime(0); // only a dead holder's lock is stale
     if (!m_lock->tryLock(0)) {
         m_lock.reset();
@@ -78,14 +81,14 @@ bool SingleInstance::claim()
         return false;
     }
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
-    QLocalServer::removeServer(base + QLatin1String(".sock"));
-    m_server.listen(base + QLatin1String(".sock"));
+    QLocalServer::removeServer(socketPath());
+    m_server.listen(socketPath());
     return true;
 }
 
 void SingleInstance::askRunningCopy() const
 {
-    const QString path = runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
+    const QString path = socketPath();
     // The running copy may have taken the lock a moment ago and not yet listen.
     QElapsedTimer waited;
     waited.start();

@@ -25,6 +25,7 @@ public:
 
     // The per-user folder that holds the lock and the socket.
     static QString runtimeFolder();
+    QString socketPath() const;
 
 signals:
     // Another copy was started: show the main window and bring it forward.

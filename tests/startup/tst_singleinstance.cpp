@@ -1,0 +1,128 @@
+#include "MessageBoxAnswerer.h"
+#include "startup/ProgramValues.h"
+#include "startup/SingleInstance.h"
+#include "startup/Startup.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_home;
+
+    QString program() const { return QCoreApplication::applicationDirPath() + u"/../bin/mirsel"_qs; }
+
+    // A real copy of the program, in the same private runtime folder.
+    std::unique_ptr<QProcess> startProgram(const QStringList &arguments = {u"-simge"_qs})
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        process->setProcessEnvironment(environment);
+        process->start(program(), arguments);
+        return process;
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        QDir(m_home->path()).mkpath(u"run"_qs);
+        QFile::setPermissions(m_home->filePath(u"run"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home->filePath(u"run"_qs)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
+        QVERIFY(QFile::exists(program()));
+    }
+
+    void twoCopiesStartedTogetherGiveOneProgram()
+    {
+        for (int round = 0; round < 5; ++round) {
+            auto first = startProgram();
+            auto second = startProgram();
+            QVERIFY(first->waitForStarted() && second->waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(first->state() == QProcess::NotRunning || second->state() == QProcess::NotRunning, 10000);
+            QProcess *ended = first->state() == QProcess::NotRunning ? first.get() : second.get();
+            QProcess *running = ended == first.get() ? second.get() : first.get();
+            QCOMPARE(ended->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(ended->exitCode(), 0);
+            QVERIFY(!running->waitForFinished(500));
+            running->kill();
+            running->waitForFinished();
+        }
+    }
+
+    void aSecondStartBringsTheFirstForward_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("hidden in the tray") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void aSecondStartBringsTheFirstForward()
+    {
+        QFETCH(bool, minimised);
+        QWidget mainWindow;
+        if (minimised)
+            mainWindow.showMinimized();
+        StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
+                               [&](auto *, auto *, const QStringList &) { return &mainWindow; }};
+        Startup startup(options);
+        {
+            MessageBoxAnswerer goOn(QMessageBox::Yes); // no database here
+            QCOMPARE(startup.run(), Startup::Outcome::Running);
+        }
+
+        auto second = startProgram({});
+        QVERIFY(second->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, 10000);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(mainWindow.isVisible());
+        QCOMPARE(mainWindow.windowState(), Qt::WindowNoState);
+        QTRY_VERIFY(mainWindow.isActiveWindow());
+    }
+
+    void anotherVersionDoesNotSeeTheRunningCopy()
+    {
+        SingleInstance running(programTitleFor(2, 1, 8));
+        SingleInstance newer(programTitleFor(2, 1, 9));
+        QVERIFY(running.claim());
+        QVERIFY(newer.claim());
+        QVERIFY(running.socketPath() != newer.socketPath());
+    }
+
+    void onlyTheOneRequestIsHeeded_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("the request") << QByteArray("MIRSEL GOSTER\n") << 1;
+        QTest::newRow("another word") << QByteArray("MIRSEL KAPAT\n") << 0;
+        QTest::newRow("the request and more") << QByteArray("MIRSEL GOSTERX\n") << 0;
+        QTest::newRow("a flood") << QByteArray(100000, 'A') << 0;
+        QTest::newRow("nothing") << QByteArray() << 0;
+    }
+
+    void onlyTheOneRequestIsHeeded()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, activations);
+        SingleInstance running(u"Deneme"_qs);
+        QVERIFY(running.claim());
+        QSignalSpy spy(&running, &SingleInstance::activationRequested);
+        QLocalSocket socket;
+        socket.connectToServer(running.socketPath());
+        QVERIFY(socket.waitForConnected(1000));
+        socket.write(message);
+        socket.flush();
+        QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QLocalSocket::UnconnectedState, 5000);
+        QCOMPARE(spy.count(), activations);
+        QCOMPARE(QFileInfo(running.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), QFileDevice::Permissions());
+    }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
