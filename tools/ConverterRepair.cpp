@@ -1,6 +1,7 @@
 #include "ConverterRepair.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,11 +18,6 @@ const QRegularExpression &wordPattern()
     return re;
 }
 
-bool isLetter(const QString &text, qsizetype at)
-{
-    return at >= 0 && at < text.size() && text[at].isLetter();
-}
-
 bool isApostrophe(QChar c)
 {
     return c == u'\'' || c == u'’';
@@ -32,14 +28,30 @@ QChar charAt(const QString &text, qsizetype at)
     return at >= 0 && at < text.size() ? text[at] : QChar();
 }
 
-// An abbreviation's article begins "(kıs.) …" (kısaltma) or the source's
-// misspelt "kls.".
+// `text` with each match of `pattern` replaced by what `replace` returns for
+// it; a match for which it returns nothing stays as it is.
+template<typename Replace>
+QString replaceEach(const QString &text, const QRegularExpression &pattern, Replace replace)
+{
+    QString out;
+    qsizetype last = 0;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const std::optional<QString> replacement = replace(match);
+        if (!replacement)
+            continue;
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += *replacement;
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
 bool isAbbreviationEntry(const FreeDictEntry &entry)
 {
-    if (entry.senses.isEmpty())
-        return false;
-    const QString &first = entry.senses.first();
-    return first.startsWith(u"(kıs.)") || first.startsWith(u"kls.");
+    return !entry.senses.isEmpty() && FreeDictEntry::spellsOutAbbreviation(entry.senses.first());
 }
 
 } // namespace
@@ -148,42 +160,24 @@ QString ConverterRepair::resolveGlue(const QString &before, const QString &label
 QString ConverterRepair::fixExclamations(const QString &sense)
 {
     static const QRegularExpression converted(QStringLiteral("\\s*\\(I\\.\\)"));
-    QString out;
-    qsizetype last = 0;
-    auto it = converted.globalMatch(sense);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        out += QStringView(sense).mid(last, match.capturedStart() - last);
+    return replaceEach(sense, converted, [&sense](const QRegularExpressionMatch &match) -> std::optional<QString> {
         qsizetype next = match.capturedEnd();
-        while (next < sense.size() && sense[next] == u' ')
+        while (charAt(sense, next) == u' ')
             ++next;
         const QChar following = charAt(sense, next);
-        const bool pronoun = following.isLower() || isApostrophe(following);
-        if (pronoun)
-            out += match.capturedStart() == 0 ? QStringLiteral("I") : QStringLiteral(" I");
-        else
-            out += u'!';
-        last = match.capturedEnd();
-    }
-    out += QStringView(sense).mid(last);
-    return out;
+        if (!following.isLower() && !isApostrophe(following))
+            return QStringLiteral("!");
+        return match.capturedStart() == 0 ? QStringLiteral("I") : QStringLiteral(" I");
+    });
 }
 
 QString ConverterRepair::repairGluedLabels(const QString &text) const
 {
-    QString out;
-    qsizetype last = 0;
-    auto it = m_gluedLabel.globalMatch(text);
-    while (it.hasNext()) {
-        const auto match = it.next();
+    return replaceEach(text, m_gluedLabel, [this](const QRegularExpressionMatch &match) -> std::optional<QString> {
         if (match.capturedLength(1) == 0 && match.capturedLength(3) == 0)
-            continue;
-        out += QStringView(text).mid(last, match.capturedStart() - last);
-        out += resolveGlue(match.captured(1), match.captured(2), match.captured(3));
-        last = match.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
+            return std::nullopt; // a label standing on its own
+        return resolveGlue(match.captured(1), match.captured(2), match.captured(3));
+    });
 }
 
 QString ConverterRepair::repairHeadword(const QString &headword, bool isAbbreviation) const
@@ -199,47 +193,36 @@ QString ConverterRepair::repairHeadword(const QString &headword, bool isAbbrevia
     withoutLabels.remove(anyLabel);
     const bool onlyLabels = std::none_of(withoutLabels.begin(), withoutLabels.end(), [](QChar c) { return c.isLetter(); });
 
-    QString out;
-    qsizetype last = 0;
-    auto it = anyLabel.globalMatch(headword);
-    while (it.hasNext()) {
-        const auto match = it.next();
+    return replaceEach(headword, anyLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         if (!isConverted(match))
-            continue;
+            return std::nullopt;
         const QString label = match.captured(1);
-        const qsizetype start = match.capturedStart();
         const qsizetype end = match.capturedEnd();
-        const QChar previous = charAt(headword, start - 1);
+        const QChar previous = charAt(headword, match.capturedStart() - 1);
         const QChar next = charAt(headword, end);
-        QString replacement;
         if (onlyLabels)
-            replacement = label + bareMark;
-        else if (isApostrophe(next))
-            replacement = label; // "(i.)'d"
-        else if (label == u"s" && previous.isLetter())
-            replacement = next == u' ' ? QStringLiteral("'s") : QStringLiteral("s"); // "aaron(s.) rod"
-        else if (isApostrophe(previous))
-            replacement = label; // "bird'(s.)-foot"
-        else if (next.isLetter()) {
+            return label + bareMark;
+        if (isApostrophe(next))
+            return label; // "(i.)'d"
+        if (label == u"s" && previous.isLetter())
+            return next == u' ' ? QStringLiteral("'s") : QStringLiteral("s"); // "aaron(s.) rod", "marseille(s.)"
+        if (isApostrophe(previous))
+            return label; // "bird'(s.)-foot"
+        if (next.isLetter()) {
             qsizetype after = end;
-            while (isLetter(headword, after))
+            while (charAt(headword, after).isLetter())
                 ++after;
             // "(i.)g." is the abbreviation "i.g."; "(colloq.)uial" one word.
-            replacement = after - end == 1 && charAt(headword, after) == u'.' ? label + u'.' : label;
-        } else if (previous.isLetter() || previous == u'-')
-            replacement = label; // "kham(sin.)", "love-in-a-(mist.)"
-        else if (previous == u'.' || previous == u')' || next == u'(')
-            replacement = label + u'.'; // "p.(i.)", "(i.)(f.)(s.)"
-        else if (start == 0)
-            replacement = label + bareMark;
-        else
-            continue; // a real label in the headword: "realize, (İng.) ise"
-        out += QStringView(headword).mid(last, start - last);
-        out += replacement;
-        last = end;
-    }
-    out += QStringView(headword).mid(last);
-    return out;
+            return after - end == 1 && charAt(headword, after) == u'.' ? label + u'.' : label;
+        }
+        if (previous.isLetter() || previous == u'-')
+            return label; // "kham(sin.)", "love-in-a-(mist.)"
+        if (previous == u'.' || previous == u')' || next == u'(')
+            return label + u'.'; // "p.(i.)", "(i.)(f.)(s.)"
+        if (match.capturedStart() == 0)
+            return label + bareMark;
+        return std::nullopt; // a real label in the headword: "realize, (İng.) ise"
+    });
 }
 
 FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)

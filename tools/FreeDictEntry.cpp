@@ -41,3 +41,8 @@ QString FreeDictEntry::meaning() const
         return senseText;
     return senseText.isEmpty() ? pronunciation : pronunciation + u'\n' + senseText;
 }
+
+bool FreeDictEntry::spellsOutAbbreviation(const QString &sense)
+{
+    return sense.startsWith(u"(kıs.)") || sense.startsWith(u"kls.");
+}

@@ -17,4 +17,8 @@ struct FreeDictEntry
     // line, then the senses, numbered when there is more than one.
     QString meaning() const;
     static QString numberedSenses(const QStringList &senses);
+
+    // An abbreviation's sense begins "(kıs.)" (kısaltma), or "kls." as the
+    // source sometimes misspells it.
+    static bool spellsOutAbbreviation(const QString &sense);
 };

@@ -47,7 +47,7 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     static const QRegularExpression latinName(QStringLiteral("\\((?:bot|zool|biyol)\\.\\)\\s*\\p{Lu}[^,;.]*"));
 
     // An abbreviation's senses spell it out in English.
-    if (sense.startsWith(u"(kıs.)") || sense.startsWith(u"kls."))
+    if (FreeDictEntry::spellsOutAbbreviation(sense))
         return {};
     QString text = sense;
     // A plant's or an animal's Latin name follows its label: "(bot.) Verbascum".
