@@ -105,10 +105,12 @@ AyarlarFormu::AyarlarFormu(AnaPencereİşlemleri &anaPencere, QWidget *parent)
     YazıTipleriniDoldur(m_yazıTipleriKutusu);
 
     connect(m_başlangıçtaAçılsınOnayı, &QCheckBox::toggled, this, &AyarlarFormu::başlangıçOnayıDeğişti);
-    connect(m_arkaPlandaÇalışsınOnayı, &QCheckBox::toggled, this,
-            [this] { kullanıcıDeğiştirdiyseTamamıEtkinleştir(m_arkaPlandaÇalışsınOnayı); });
-    connect(m_sonArananSözcükleriSaklaOnayı, &QCheckBox::toggled, this,
-            [this] { kullanıcıDeğiştirdiyseTamamıEtkinleştir(m_sonArananSözcükleriSaklaOnayı); });
+    for (QCheckBox *onay : {m_arkaPlandaÇalışsınOnayı, m_sonArananSözcükleriSaklaOnayı}) {
+        connect(onay, &QCheckBox::toggled, this, [this, onay] {
+            if (kullanıcınınDeğişikliği(onay))
+                m_tamamDüğmesi->setEnabled(true);
+        });
+    }
     connect(m_kısayolTuşuKutusu, &QComboBox::currentIndexChanged, this, &AyarlarFormu::kısayolTuşuDeğişti);
     connect(m_yazıTipleriKutusu, &QComboBox::currentIndexChanged, this,
             [this] { yazıTipiDeğişti(m_yazıTipleriKutusu); });
@@ -229,10 +231,9 @@ void AyarlarFormu::ilkAyarlarıGöster()
 
 // A change is the user's when the changed control holds the dialog's focus;
 // the dialog's own steps set controls while another one has it.
-void AyarlarFormu::kullanıcıDeğiştirdiyseTamamıEtkinleştir(const QWidget *denetim)
+bool AyarlarFormu::kullanıcınınDeğişikliği(const QWidget *denetim) const
 {
-    if (focusWidget() == denetim)
-        m_tamamDüğmesi->setEnabled(true);
+    return focusWidget() == denetim;
 }
 
 void AyarlarFormu::başlangıçOnayıDeğişti()
@@ -247,18 +248,20 @@ void AyarlarFormu::başlangıçOnayıDeğişti()
         m_arkaPlandaÇalışsınOnayı->setChecked(ProgramAyarları.ArkaPlandaÇalışsın == 1);
         m_arkaPlandaÇalışsınOnayı->setEnabled(true);
     }
-    kullanıcıDeğiştirdiyseTamamıEtkinleştir(m_başlangıçtaAçılsınOnayı);
+    if (kullanıcınınDeğişikliği(m_başlangıçtaAçılsınOnayı))
+        m_tamamDüğmesi->setEnabled(true);
 }
 
 void AyarlarFormu::kısayolTuşuDeğişti()
 {
     m_kısayolTuşuEtiketi->setText(KisayolTusuKutusu::tuşAçıklaması(m_kısayolTuşuKutusu->seçilenTuş()));
-    kullanıcıDeğiştirdiyseTamamıEtkinleştir(m_kısayolTuşuKutusu);
+    if (kullanıcınınDeğişikliği(m_kısayolTuşuKutusu))
+        m_tamamDüğmesi->setEnabled(true);
 }
 
 void AyarlarFormu::yazıTipiDeğişti(QComboBox *liste)
 {
-    if (focusWidget() != liste)
+    if (!kullanıcınınDeğişikliği(liste))
         return;
     örneğinYazısınıBiçimlendir();
     m_tamamDüğmesi->setEnabled(true);
@@ -266,7 +269,7 @@ void AyarlarFormu::yazıTipiDeğişti(QComboBox *liste)
 
 void AyarlarFormu::zeminRengiDeğişti()
 {
-    if (focusWidget() != m_yazıZeminiRengiKutusu)
+    if (!kullanıcınınDeğişikliği(m_yazıZeminiRengiKutusu))
         return;
     örneğinZemininiBiçimlendir();
     m_tamamDüğmesi->setEnabled(true);

@@ -41,7 +41,7 @@ private:
     void kısayolTuşuDeğişti();
     void yazıTipiDeğişti(QComboBox *liste);
     void zeminRengiDeğişti();
-    void kullanıcıDeğiştirdiyseTamamıEtkinleştir(const QWidget *denetim);
+    bool kullanıcınınDeğişikliği(const QWidget *denetim) const;
 
     void yazıTipiniSeç(const QString &ad);
     void örneğinYazısınıBiçimlendir();
@@ -50,14 +50,14 @@ private:
 
     AnaPencereİşlemleri &m_anaPencere;
     QTabWidget *m_sekmeNesnesi;
-    QCheckBox *m_başlangıçtaAçılsınOnayı;
-    QCheckBox *m_arkaPlandaÇalışsınOnayı;
-    QCheckBox *m_sonArananSözcükleriSaklaOnayı;
-    KisayolTusuKutusu *m_kısayolTuşuKutusu;
-    QLabel *m_kısayolTuşuEtiketi;
-    QComboBox *m_yazıTipleriKutusu;
-    QComboBox *m_yazıTipiBoyutuKutusu;
-    QComboBox *m_yazıZeminiRengiKutusu;
-    QTextEdit *m_örnekKutusu;
+    QCheckBox *m_başlangıçtaAçılsınOnayı = nullptr;
+    QCheckBox *m_arkaPlandaÇalışsınOnayı = nullptr;
+    QCheckBox *m_sonArananSözcükleriSaklaOnayı = nullptr;
+    KisayolTusuKutusu *m_kısayolTuşuKutusu = nullptr;
+    QLabel *m_kısayolTuşuEtiketi = nullptr;
+    QComboBox *m_yazıTipleriKutusu = nullptr;
+    QComboBox *m_yazıTipiBoyutuKutusu = nullptr;
+    QComboBox *m_yazıZeminiRengiKutusu = nullptr;
+    QTextEdit *m_örnekKutusu = nullptr;
     QPushButton *m_tamamDüğmesi;
 };
