@@ -6,6 +6,7 @@
 #include "startup/ErrorHandling.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +64,11 @@ KisayolTusuFormu::KisayolTusuFormu(QWidget *parent)
     düzen->addWidget(açıklamaÇerçevesi);
     düzen->addLayout(düğmeler);
     setMinimumWidth(420);
+
+    // The dialog opens while start-up still shows the busy pointer everywhere;
+    // the user chooses with the normal one.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 
     connect(m_kısayolTuşuKutusu, &QComboBox::currentIndexChanged, this, &KisayolTusuFormu::seçimDeğişti);
     connect(m_tamamDüğmesi, &QPushButton::clicked, this, &KisayolTusuFormu::tamamlandı);

@@ -37,6 +37,11 @@ void TestKisayolTusuFormu::init()
 
 void TestKisayolTusuFormu::opensAsDesigned()
 {
+    // Start-up's busy pointer gives way to the normal one.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_form = std::make_unique<KisayolTusuFormu>();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Kısayol Belirleme"));
     auto *liste = denetim<QComboBox>(QStringLiteral("KısayolTuşuKutusu"));
     QStringList girdiler;
