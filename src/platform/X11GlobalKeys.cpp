@@ -151,7 +151,7 @@ void X11GlobalKeys::unregisterKeys()
     if (!m_grabs.isEmpty())
         xcb_flush(m_x11.connection);
     m_grabs.clear();
-    m_held.clear();
+    m_lastRelease = {};
 }
 
 const X11GlobalKeys::Grab *X11GlobalKeys::grabFor(quint8 keycode) const
@@ -180,14 +180,13 @@ bool X11GlobalKeys::nativeEventFilter(const QByteArray &eventType, void *message
 
     if (type == XCB_KEY_RELEASE) {
         // CTRL may already be up by now, so the release is matched on the key alone.
-        m_held.remove(keyEvent->detail);
+        m_lastRelease = {keyEvent->detail, keyEvent->time};
         return true;
     }
     if ((keyEvent->state & keyboardModifiers & ~ignoredLocks) != XCB_MOD_MASK_CONTROL)
         return false;
-    if (m_held.contains(keyEvent->detail))
+    if (m_lastRelease.keycode == keyEvent->detail && m_lastRelease.time == keyEvent->time)
         return true;
-    m_held.insert(keyEvent->detail);
     // Delivered from the event loop, not from inside Qt's event dispatch:
     // the receivers open message boxes and read the selection.
     const GlobalKey key = grab->key;

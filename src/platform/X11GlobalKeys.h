@@ -5,7 +5,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
-#include <QSet>
 
 // Passive key grabs on the root window. Each combination is grabbed with
 // every NumLock/CapsLock state, or it would silently stop working while
@@ -36,6 +35,12 @@ private:
 
     X11Connection m_x11;
     QList<Grab> m_grabs;
-    // Key codes pressed and not yet released: auto-repeat is one press.
-    QSet<quint8> m_held;
+    // The server repeats a held key as a release and a press with one
+    // time stamp; a press with the last release's key and time is a repeat.
+    struct Release
+    {
+        quint8 keycode = 0;
+        quint32 time = 0;
+    };
+    Release m_lastRelease;
 };

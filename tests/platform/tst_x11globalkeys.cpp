@@ -73,6 +73,7 @@ private slots:
     void cleanup();
     void pressArrivesOnce_data();
     void pressArrivesOnce();
+    void heldKeyIsOnePress();
     void letterZeroGrabsNoLetter();
     void reRegistrationMovesTheLetter();
     void keyHeldByAnotherProgramIsNamed_data();
@@ -135,6 +136,23 @@ void TestX11GlobalKeys::pressArrivesOnce()
     }
     QTest::qWait(settleMs);
     QCOMPARE(spy.count(), expected >= 0 ? 1 : 0);
+}
+
+void TestX11GlobalKeys::heldKeyIsOnePress()
+{
+    QCOMPARE(m_keys->registerKeys('K'), QString());
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+
+    // Held past the server's repeat delay, which is well under a second.
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("ctrl+k")}), 0);
+    QTest::qWait(1500);
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("ctrl+k")}), 0);
+    QTest::qWait(settleMs);
+    QCOMPARE(spy.count(), 1);
+
+    // The next press is a press of its own.
+    typeKeys(QStringLiteral("ctrl+k"));
+    QTRY_COMPARE(spy.count(), 2);
 }
 
 void TestX11GlobalKeys::letterZeroGrabsNoLetter()
