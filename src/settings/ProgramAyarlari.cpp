@@ -97,8 +97,8 @@ void AyarlarıOku()
     if (!ayar(Ayar::KısayolTuşu).isEmpty())
         ProgramAyarları.KısayolTuşu = geçerliTamSayı(Ayar::KısayolTuşu, 0, kısayolHarfi);
     // A font with no name is no choice: the default one.
-    const QString yazıTipi = ayar(Ayar::YazıTipi).trimmed();
-    ProgramAyarları.YazıTipi = yazıTipi.isEmpty() ? QStringLiteral("Arial") : ayar(Ayar::YazıTipi);
+    const QString yazıTipi = ayar(Ayar::YazıTipi);
+    ProgramAyarları.YazıTipi = yazıTipi.trimmed().isEmpty() ? QStringLiteral("Arial") : yazıTipi;
     ProgramAyarları.YazıBoyutu = geçerliSıra(Ayar::YazıBoyutu, 3, qint64(YazıBoyutları.size()));
     ProgramAyarları.ZeminRengi = geçerliSıra(Ayar::ZeminRengi, 0, ZeminRengiSayısı);
 }

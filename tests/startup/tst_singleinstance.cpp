@@ -86,6 +86,21 @@ private slots:
         QTRY_VERIFY(mainWindow.isActiveWindow());
     }
 
+    void withoutADisplayTheProgramSaysWhatToDo()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs})
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(this->program(), {});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(program.exitCode() != 0);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.contains(u"ekran bulunamadı"_qs) && said.contains(u"mirsel-ara"_qs), qPrintable(said));
+    }
+
     void anotherVersionDoesNotSeeTheRunningCopy()
     {
         SingleInstance running(programTitleFor(2, 1, 8));

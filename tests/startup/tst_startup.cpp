@@ -10,6 +10,7 @@
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"
 
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -205,9 +206,28 @@ private slots:
         QCOMPARE(dataFolderOf(m_home->filePath(u"link"_qs)), QFileInfo(m_dataFolder).canonicalFilePath() + u'/');
     }
 
-    void theUserInterfaceFontShowsTurkishLetters()
+    void aFontWithoutTurkishLettersIsWarnedAboutOnce()
     {
         QVERIFY(canShowTurkishLetters(QFont(u"DejaVu Sans"_qs)));
+        const QString symbols = u"Standard Symbols PS"_qs;
+        const QStringList families = QFontDatabase::families();
+        if (std::none_of(families.cbegin(), families.cend(), [&](const QString &f) { return f.startsWith(symbols); }))
+            QSKIP("no font without Turkish letters is installed");
+        QVERIFY(!canShowTurkishLetters(QFont(symbols)));
+
+        writeDatabase(QString::fromLatin1(DatabaseFormat::defaultPassword));
+        const QFont font = QApplication::font();
+        QApplication::setFont(QFont(symbols));
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        Startup startup(options());
+        const auto outcome = startup.run();
+        QApplication::setFont(font);
+        QCOMPARE(outcome, Startup::Outcome::Running);
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen.first().text, u"İşletim sisteminiz \"Türkçe\" karakterleri desteklemediği için program "
+                                             u"doğru çalışmayabilir!"_qs);
+        QCOMPARE(answerer.seen.first().icon, QMessageBox::Warning);
+        QVERIFY(m_atLoad.databaseOpen);
     }
 
     void theSplashIsOnePictureAndAClickClosesIt()
