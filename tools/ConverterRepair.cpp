@@ -12,12 +12,6 @@ const QRegularExpression &freeLabel()
     return re;
 }
 
-const QRegularExpression &wordPattern()
-{
-    static const QRegularExpression re(QStringLiteral("\\p{L}+"));
-    return re;
-}
-
 bool isApostrophe(QChar c)
 {
     return c == u'\'' || c == u'’';
@@ -90,10 +84,18 @@ ConverterRepair::ConverterRepair(const std::vector<FreeDictEntry> &entries, cons
 
     auto learn = [this](const QString &text) {
         QString undamaged = repairLetters(text);
-        undamaged.replace(m_gluedLabel, QStringLiteral(" "));
-        auto it = wordPattern().globalMatch(undamaged);
-        while (it.hasNext())
-            ++m_vocabulary[it.next().captured().toLower()];
+        if (undamaged.contains(u'('))
+            undamaged.replace(m_gluedLabel, QStringLiteral(" "));
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= undamaged.size(); ++i) {
+            const bool letter = i < undamaged.size() && undamaged[i].isLetter();
+            if (letter && start < 0)
+                start = i;
+            else if (!letter && start >= 0) {
+                ++m_vocabulary[undamaged.mid(start, i - start).toLower()];
+                start = -1;
+            }
+        }
     };
     for (const FreeDictEntry &entry : entries) {
         learn(entry.headword);

@@ -1,8 +1,9 @@
 #include "ReverseMerge.h"
 
-#include <QMap>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -78,7 +79,7 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
 std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> &turkishEnglish,
                                                const std::vector<FreeDictEntry> &englishTurkish)
 {
-    QMap<QString, MergedArticle> articles;
+    QHash<QString, MergedArticle> articles;
     for (const FreeDictEntry &entry : turkishEnglish) {
         MergedArticle &article = articles[entry.headword];
         if (article.pronunciation.isEmpty())
@@ -95,13 +96,16 @@ std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> 
                     english.append(entry.headword);
             }
 
+    QStringList headwords = articles.keys();
+    std::sort(headwords.begin(), headwords.end());
     std::vector<DictionaryRow> rows;
-    rows.reserve(static_cast<size_t>(articles.size()));
-    for (auto it = articles.cbegin(); it != articles.cend(); ++it) {
-        FreeDictEntry merged{it.key(), it->pronunciation, it->senses};
-        const QSet<QString> named = namedWords(it->senses);
+    rows.reserve(static_cast<size_t>(headwords.size()));
+    for (const QString &headword : std::as_const(headwords)) {
+        const MergedArticle &article = articles[headword];
+        FreeDictEntry merged{headword, article.pronunciation, article.senses};
+        const QSet<QString> named = namedWords(article.senses);
         QStringList missing;
-        for (const QString &word : it->englishWords)
+        for (const QString &word : article.englishWords)
             if (!named.contains(word.toLower()))
                 missing.append(word);
         if (!missing.isEmpty())
