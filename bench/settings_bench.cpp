@@ -1,0 +1,59 @@
+// bin/settings_bench: what the settings file costs the window. Every write
+// goes to the disk (fsync), so the figures depend on the file system of
+// $TMPDIR; pass a folder to measure another one.
+
+#include "settings/ProgramAyarlari.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+template<typename F>
+double microsecondsEach(int times, F &&action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i)
+        action(i);
+    return double(timer.nsecsElapsed()) / 1000.0 / times;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QLatin1String("/settings-bench-XXXXXX")
+                                  : QString());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    ProgramAyarları = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
+    AyarlarıKaydet();
+
+    const QString arananlar = QStringLiteral("Arananlar");
+    QTextStream out(stdout);
+    out << "settings file: " << settingsFilePath(AyarlarUygulamaAdı) << '\n';
+    out << "GetSetting (file unchanged):        "
+        << microsecondsEach(20000, [](int) { GetSetting(AyarlarUygulamaAdı, Ayar::Bölüm, Ayar::YazıTipi); }) << " µs\n";
+    out << "AyarlarıOku:                        " << microsecondsEach(2000, [](int) { AyarlarıOku(); }) << " µs\n";
+    out << "SaveSetting, one key:               "
+        << microsecondsEach(200, [&](int i) {
+               SaveSetting(AyarlarUygulamaAdı, arananlar, QStringLiteral("Sira-1"), QString::number(i));
+           }) << " µs\n";
+    out << "recent searches, 10 SaveSetting:    "
+        << microsecondsEach(50, [&](int i) {
+               for (int k = 1; k <= 10; ++k)
+                   SaveSetting(AyarlarUygulamaAdı, arananlar, QStringLiteral("Sira-%1").arg(k), QString::number(i + k));
+           }) << " µs\n";
+    out << "recent searches, one SaveSettings:  "
+        << microsecondsEach(200, [&](int i) {
+               QList<QPair<QString, QString>> pairs;
+               for (int k = 1; k <= 10; ++k)
+                   pairs.append({QStringLiteral("Sira-%1").arg(k), QString::number(i + k)});
+               SaveSettings(AyarlarUygulamaAdı, arananlar, pairs);
+           }) << " µs\n";
+    return 0;
+}
