@@ -30,6 +30,11 @@ private:
         quint8 keycode;
         quint16 modifiers;
     };
+    struct Release
+    {
+        quint8 keycode = 0;
+        quint32 time = 0;
+    };
 
     const Grab *grabFor(quint8 keycode) const;
 
@@ -37,10 +42,5 @@ private:
     QList<Grab> m_grabs;
     // The server repeats a held key as a release and a press with one
     // time stamp; a press with the last release's key and time is a repeat.
-    struct Release
-    {
-        quint8 keycode = 0;
-        quint32 time = 0;
-    };
     Release m_lastRelease;
 };
