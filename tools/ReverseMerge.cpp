@@ -1,5 +1,7 @@
 #include "ReverseMerge.h"
 
+#include "store/HeadwordKey.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -31,12 +33,42 @@ QSet<QString> namedWords(const QStringList &senses)
     return words;
 }
 
+// Every spelling of one headword: "ahlak" and "ahlâk", "Dikkat" and
+// "dikkat" share a sort key and are one entry for the reader.
 struct MergedArticle
 {
+    QString turkishEnglishSpelling;  // the Turkish–English source's, if any
+    QHash<QString, int> spellings;   // of the renderings, with their counts
     QString pronunciation;
     QStringList senses;
     QStringList englishWords; // from the reversed English–Turkish source
+
+    // The Turkish–English source's spelling; otherwise the most frequent,
+    // and among equals one without capitals or circumflexes.
+    QString headword() const
+    {
+        if (!turkishEnglishSpelling.isEmpty())
+            return turkishEnglishSpelling;
+        auto plainness = [](const QString &spelling) {
+            return std::count_if(spelling.begin(), spelling.end(),
+                                 [](QChar c) { return c.isUpper() || c == u'â' || c == u'î' || c == u'û'; });
+        };
+        QString best;
+        for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
+            const int count = it.value();
+            const int bestCount = spellings.value(best);
+            if (best.isNull() || count > bestCount
+                || (count == bestCount && std::make_pair(plainness(it.key()), it.key()) < std::make_pair(plainness(best), best)))
+                best = it.key();
+        }
+        return best;
+    }
 };
+
+QByteArray keyOf(const QString &headword)
+{
+    return HeadwordKey::sortKey(headword, HeadwordLanguage::Turkish);
+}
 
 } // namespace
 
@@ -79,9 +111,11 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
 std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> &turkishEnglish,
                                                const std::vector<FreeDictEntry> &englishTurkish)
 {
-    QHash<QString, MergedArticle> articles;
+    QHash<QByteArray, MergedArticle> articles;
     for (const FreeDictEntry &entry : turkishEnglish) {
-        MergedArticle &article = articles[entry.headword];
+        MergedArticle &article = articles[keyOf(entry.headword)];
+        if (article.turkishEnglishSpelling.isEmpty())
+            article.turkishEnglishSpelling = entry.headword;
         if (article.pronunciation.isEmpty())
             article.pronunciation = entry.pronunciation;
         for (const QString &sense : entry.senses)
@@ -91,26 +125,27 @@ std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> 
     for (const FreeDictEntry &entry : englishTurkish)
         for (const QString &sense : entry.senses)
             for (const QString &turkish : renderings(sense, entry.headword)) {
-                QStringList &english = articles[turkish].englishWords;
-                if (!english.contains(entry.headword))
-                    english.append(entry.headword);
+                MergedArticle &article = articles[keyOf(turkish)];
+                ++article.spellings[turkish];
+                if (!article.englishWords.contains(entry.headword))
+                    article.englishWords.append(entry.headword);
             }
 
-    QStringList headwords = articles.keys();
-    std::sort(headwords.begin(), headwords.end());
     std::vector<DictionaryRow> rows;
-    rows.reserve(static_cast<size_t>(headwords.size()));
-    for (const QString &headword : std::as_const(headwords)) {
-        const MergedArticle &article = articles[headword];
-        FreeDictEntry merged{headword, article.pronunciation, article.senses};
+    rows.reserve(static_cast<size_t>(articles.size()));
+    for (const MergedArticle &article : std::as_const(articles)) {
+        FreeDictEntry merged{article.headword(), article.pronunciation, article.senses};
         const QSet<QString> named = namedWords(article.senses);
         QStringList missing;
         for (const QString &word : article.englishWords)
             if (!named.contains(word.toLower()))
                 missing.append(word);
+        std::sort(missing.begin(), missing.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
         if (!missing.isEmpty())
             merged.senses.append(missing.join(QStringLiteral(", ")));
         rows.push_back({merged.headword, merged.meaning()});
     }
+    std::sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
     return rows;
 }

@@ -16,9 +16,10 @@ namespace ReverseMerge {
 // labels, notes or English words that derive from `headword`.
 QStringList renderings(const QString &sense, const QString &headword);
 
-// One row per Turkish headword. A headword found in both sources keeps the
-// Turkish–English article and gains one more sense with the English words
-// it does not list yet.
+// One row per Turkish headword; spellings that differ only in what the
+// Turkish sort key folds (case, circumflex) are one headword. A headword
+// found in both sources keeps the Turkish–English article and gains one
+// more sense with the English words it does not list yet.
 std::vector<DictionaryRow> merge(const std::vector<FreeDictEntry> &turkishEnglish,
                                  const std::vector<FreeDictEntry> &englishTurkish);
 

@@ -79,6 +79,21 @@ private slots:
         QCOMPARE(meaningOf(rows, u"abajur"_qs), u"/abaʒˈʊr/\nlampshade"_qs);
         QCOMPARE(rows.size(), size_t(5));
     }
+
+    void mergesSpellingsOfOneHeadword()
+    {
+        const auto turkishEnglish = parsed({u"âdet /aːdˈɛt/\ncustom\n"_qs});
+        const auto englishTurkish = parsed({u"habit /hˈabɪt/\n1. adet, alışkanlık\n"_qs,
+                                            u"moral /mˈɒɹəl/\n1. ahlak\n"_qs,
+                                            u"morality /mɒɹˈalɪti/\n1. ahlâk, ahlak\n"_qs,
+                                            u"ethic /ˈɛθɪk/\n1. Ahlâk\n"_qs,
+                                            u"attention /ɐtˈɛnʃən/\n1. Dikkat\n2. dikkat, özen\n"_qs});
+        const auto rows = ReverseMerge::merge(turkishEnglish, englishTurkish);
+        QCOMPARE(meaningOf(rows, u"âdet"_qs), u"/aːdˈɛt/\n1. custom\n2. habit"_qs);
+        QCOMPARE(meaningOf(rows, u"ahlak"_qs), u"ethic, moral, morality"_qs);
+        QCOMPARE(meaningOf(rows, u"dikkat"_qs), u"attention"_qs);
+        QCOMPARE(rows.size(), size_t(5)); // âdet, ahlak, alışkanlık, dikkat, özen
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReverseMerge)
