@@ -24,7 +24,8 @@ public:
 
     // Grabs the combinations in the order CTRL+F1, keypad +, -, *, then
     // CTRL + captureLetter (65..90; 0 grabs nothing for it). Returns a
-    // Turkish sentence naming what could not be grabbed, empty when all went well.
+    // Turkish sentence naming what could not be grabbed, empty when all went well;
+    // like every status-line message it begins with one blank.
     virtual QString registerKeys(int captureLetter) = 0;
     virtual void unregisterKeys() = 0;
 

@@ -15,7 +15,7 @@ class X11GlobalKeys : public GlobalKeys, public QAbstractNativeEventFilter
     Q_OBJECT
 
 public:
-    X11GlobalKeys(const X11Connection &x11, QObject *parent = nullptr);
+    explicit X11GlobalKeys(const X11Connection &x11, QObject *parent = nullptr);
     ~X11GlobalKeys() override;
 
     QString registerKeys(int captureLetter) override;
