@@ -1,5 +1,6 @@
 #include "DatabaseBuild.h"
 
+#include "ConverterRepair.h"
 #include "DictdReader.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
@@ -55,7 +56,6 @@ DatabaseBuild::DatabaseBuild(BuildSettings settings, QTextStream &progress)
 
 void DatabaseBuild::reportMissing(const QString &what, const QString &package, const QString &reason)
 {
-    m_missedSources = true;
     m_progress << QStringLiteral("UYARI: %1 atlandı (%2). Debian paketi: %3\n").arg(what, reason, package);
     m_progress.flush();
 }
@@ -79,7 +79,7 @@ std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QStr
         }
         // FreeDict's copyright file has one paragraph per language pair: "eng-tur/*".
         const QString pair = name.section(u'-', 1) + QStringLiteral("/*");
-        m_notice.add({feeds, package, SourceNotice::installedVersion(package),
+        m_notice.add({feeds, package, QString(),
                       SourceNotice::licence(copyrightOf(package), {pair, QStringLiteral("*")})});
         return entries;
     } catch (const RuntimeError &error) {
@@ -90,12 +90,13 @@ std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QStr
 
 void DatabaseBuild::addFreeDict()
 {
+    QStringList feeds{caption(EnglishTurkish), caption(TurkishEnglish) + QStringLiteral(" (ters çevrilerek)")};
+    for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
+        feeds.append(caption(subject.dictionary));
     QStringList indexHeadwords;
-    auto englishTurkish = readFreeDict(
-        QStringLiteral("freedict-eng-tur"), QStringLiteral("dict-freedict-eng-tur"),
-        QStringLiteral("FreeDict İngilizce-Türkçe: %1, %2 (ters çevrilerek), %3, %4, %5")
-            .arg(caption(EnglishTurkish), caption(TurkishEnglish), caption(2), caption(5), caption(6)),
-        &indexHeadwords);
+    auto englishTurkish = readFreeDict(QStringLiteral("freedict-eng-tur"), QStringLiteral("dict-freedict-eng-tur"),
+                                       QStringLiteral("FreeDict İngilizce-Türkçe: ") + feeds.join(QStringLiteral(", ")),
+                                       &indexHeadwords);
     std::vector<FreeDictEntry> englishEntries;
     if (englishTurkish) {
         ConverterRepair repair(*englishTurkish, indexHeadwords);
@@ -140,7 +141,7 @@ void DatabaseBuild::addSystemCatalogues()
         try {
             miner.add(MoCatalogue::read(path));
             m_notice.add({QStringLiteral("%1: %2").arg(caption(InformationTechnology), QFileInfo(path).fileName()),
-                          package, SourceNotice::installedVersion(package), SourceNotice::licence(copyrightOf(package))});
+                          package, QString(), SourceNotice::licence(copyrightOf(package))});
         } catch (const RuntimeError &error) {
             reportMissing(QFileInfo(path).fileName(), package, error.text());
         }
@@ -187,6 +188,7 @@ void DatabaseBuild::run()
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all())
         m_progress << QStringLiteral("%1. %2: %3 madde\n").arg(dictionary.index).arg(dictionary.buttonText)
                           .arg(counts[static_cast<size_t>(dictionary.index)]);
+    m_notice.addInstalledVersions();
     m_notice.write(output.filePath(QStringLiteral("KAYNAKLAR.txt")));
     m_progress.flush();
 }

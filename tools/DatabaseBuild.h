@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ConverterRepair.h"
 #include "DatabaseFile.h"
 #include "FreeDictEntry.h"
 #include "SourceNotice.h"
@@ -28,7 +27,6 @@ public:
     DatabaseBuild(BuildSettings settings, QTextStream &progress);
 
     void run(); // throws RuntimeError when the output cannot be written
-    bool missedSources() const { return m_missedSources; }
 
 private:
     // The source's articles, or nothing when it
@@ -44,5 +42,4 @@ private:
     QTextStream &m_progress;
     DictionaryRows m_rows;
     SourceNotice m_notice;
-    bool m_missedSources = false;
 };

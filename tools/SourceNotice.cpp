@@ -31,13 +31,37 @@ void SourceNotice::write(const QString &path) const
         throw RuntimeError(1003, QStringLiteral("%1 yazılamadı: %2").arg(path, file.errorString()));
 }
 
-QString SourceNotice::installedVersion(const QString &package)
+QHash<QString, QString> SourceNotice::installedVersions(const QStringList &packages)
 {
+    QHash<QString, QString> versions;
+    if (packages.isEmpty())
+        return versions;
     QProcess query;
-    query.start(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Version}"), package});
-    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    // Packages that are not installed only add a complaint on stderr and a
+    // non-zero exit; the others are listed all the same.
+    query.start(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-W"), QStringLiteral("-f=${Package} ${Version}\\n")} + packages);
+    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit)
+        return versions;
+    const QStringList lines = QString::fromUtf8(query.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QString package = line.section(u' ', 0, 0).section(u':', 0, 0); // without ":amd64"
+        const QString version = line.section(u' ', 1);
+        if (!version.isEmpty())
+            versions.insert(package, version);
+    }
+    return versions;
+}
+
+void SourceNotice::addInstalledVersions()
+{
+    QStringList packages;
+    for (const Source &source : m_sources)
+        if (source.version.isEmpty())
+            packages.append(source.package);
+    const QHash<QString, QString> versions = installedVersions(packages);
+    for (Source &source : m_sources)
+        if (source.version.isEmpty())
+            source.version = versions.value(source.package);
 }
 
 QString SourceNotice::changelogVersion(const QString &changelogPath)
