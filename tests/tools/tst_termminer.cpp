@@ -18,7 +18,7 @@ QString meaningOf(const std::vector<DictionaryRow> &rows, const QString &headwor
 
 } // namespace
 
-class TestTerms : public QObject
+class TestTermMiner : public QObject
 {
     Q_OBJECT
 
@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTerms)
-#include "tst_terms.moc"
+QTEST_GUILESS_MAIN(TestTermMiner)
+#include "tst_termminer.moc"
