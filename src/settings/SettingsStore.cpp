@@ -115,6 +115,25 @@ std::optional<QString> unescapedUntil(QStringView line, qsizetype &pos, QChar st
     return out;
 }
 
+// Merges what is written twice: a repeated section continues the first one,
+// and a repeated key's last value stays in the first key's place.
+void put(QList<QPair<QString, QString>> &pairs, const QString &key, const QString &value)
+{
+    auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const auto &p) { return p.first == key; });
+    if (pair == pairs.end())
+        pairs.append({key, value});
+    else
+        pair->second = value;
+}
+
+Section &sectionNamed(QList<Section> &sections, const QString &name)
+{
+    auto section = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.name == name; });
+    if (section == sections.end())
+        section = sections.insert(sections.end(), Section{name, {}});
+    return *section;
+}
+
 std::optional<QList<Section>> parsed(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -122,7 +141,10 @@ std::optional<QList<Section>> parsed(const QByteArray &bytes)
     if (decoder.hasError())
         return std::nullopt;
     QList<Section> sections;
+    Section *current = nullptr;
     for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r')) // edited by hand with CR LF line ends; ours are escaped
+            line.chop(1);
         if (line.isEmpty())
             continue;
         qsizetype pos = 0;
@@ -131,18 +153,17 @@ std::optional<QList<Section>> parsed(const QByteArray &bytes)
             const auto name = unescapedUntil(line, pos, u']');
             if (!name || pos != line.size() - 1)
                 return std::nullopt;
-            if (std::none_of(sections.cbegin(), sections.cend(), [&](const Section &s) { return s.name == *name; }))
-                sections.append({*name, {}});
+            current = &sectionNamed(sections, *name);
             continue;
         }
         const auto key = unescapedUntil(line, pos, u'=');
-        if (!key || sections.isEmpty())
+        if (!key || !current)
             return std::nullopt;
         ++pos;
         const auto value = unescapedUntil(line, pos, QChar());
         if (!value)
             return std::nullopt;
-        sections.last().pairs.append({*key, *value});
+        put(current->pairs, *key, *value);
     }
     return sections;
 }
@@ -271,16 +292,9 @@ SettingsFile &fileOf(const QString &application)
 
 void saveInto(QList<Section> &sections, const QString &sectionName, const QList<QPair<QString, QString>> &pairs)
 {
-    auto section = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.name == sectionName; });
-    if (section == sections.end())
-        section = sections.insert(sections.end(), Section{sectionName, {}});
-    for (const auto &[key, value] : pairs) {
-        auto pair = std::find_if(section->pairs.begin(), section->pairs.end(), [&](const auto &p) { return p.first == key; });
-        if (pair == section->pairs.end())
-            section->pairs.append({key, value});
-        else
-            pair->second = value;
-    }
+    Section &section = sectionNamed(sections, sectionName);
+    for (const auto &[key, value] : pairs)
+        put(section.pairs, key, value);
 }
 
 // A folder name taken from the application name; never one that leaves the

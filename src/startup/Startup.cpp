@@ -7,6 +7,7 @@
 #include "MainWindowLoader.h"
 #include "ProgramValues.h"
 #include "SingleInstance.h"
+#include "platform/DesktopSession.h"
 #include "settings/DatabasePassword.h"
 #include "settings/ProgramAyarlari.h"
 #include "settings/SettingsStore.h"
@@ -17,7 +18,9 @@
 
 StartupOptions StartupOptions::forProgram(const QStringList &arguments)
 {
-    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow};
+    std::shared_ptr<DesktopSession> desktop = createDesktopSession();
+    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow,
+            [desktop](QWidget *window) { desktop->activateWindow(window); }};
 }
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
@@ -70,6 +73,10 @@ void Startup::bringMainWindowForward()
     if (!m_mainWindow)
         return;
     m_mainWindow->showNormal();
-    m_mainWindow->raise();
-    m_mainWindow->activateWindow();
+    if (m_options.activateWindow) {
+        m_options.activateWindow(m_mainWindow);
+    } else {
+        m_mainWindow->raise();
+        m_mainWindow->activateWindow();
+    }
 }

@@ -19,6 +19,8 @@ struct StartupOptions
     PlatformReport platform;
     std::function<QWidget *(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)>
         loadMainWindow;
+    // Brings a shown window to the foreground; without it, Qt's own request.
+    std::function<void(QWidget *window)> activateWindow;
 
     // What the program itself runs with.
     static StartupOptions forProgram(const QStringList &arguments);

@@ -113,6 +113,14 @@ private slots:
         QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Yeni"_qs);
     }
 
+    void readsAFileEditedByHand()
+    {
+        writeFile("[A]\r\nk=1\r\n\r\n[B]\nx=2\n[A]\nk=3\nm=a=b\n");
+        QCOMPARE(GetAllSettings(app, u"A"_qs), (Pairs{{u"k"_qs, u"3"_qs}, {u"m"_qs, u"a=b"_qs}}));
+        QCOMPARE(GetAllSettings(app, u"B"_qs), (Pairs{{u"x"_qs, u"2"_qs}}));
+        QVERIFY(takeSettingsNotice().isEmpty());
+    }
+
     void setsADamagedFileAsideAndSaysSoOnce_data()
     {
         QTest::addColumn<QByteArray>("content");
