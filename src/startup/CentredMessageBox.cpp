@@ -2,6 +2,7 @@
 
 #include "ProgramValues.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -48,6 +49,18 @@ private:
     bool m_hadOwner;
 };
 
+// The program speaks Turkish whatever the desktop's language, and whether
+// or not Qt's own Turkish texts are installed.
+void useTurkishButtonTexts(QMessageBox &box)
+{
+    static const std::pair<QMessageBox::StandardButton, const char *> texts[] = {
+        {QMessageBox::Yes, "&Evet"}, {QMessageBox::No, "&Hayır"}, {QMessageBox::Ok, "Tamam"},
+        {QMessageBox::Cancel, "İptal"}};
+    for (const auto &[button, text] : texts)
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(QString::fromUtf8(text));
+}
+
 long roundedHalfToEven(double value)
 {
     return std::lrint(value);
@@ -73,6 +86,7 @@ QMessageBox::StandardButton CentredMessageBox(const QString &text, QMessageBox::
 {
     QWidget *owner = QApplication::activeWindow();
     QMessageBox box(icon, title.isEmpty() ? ApplicationTitle() : title, text, buttons, owner);
+    useTurkishButtonTexts(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     box.installEventFilter(new Centring(&box, owner));

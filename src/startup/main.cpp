@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -13,6 +15,15 @@ bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Qt's own texts (standard buttons, context menus) in Turkish, like the rest
+// of the program, whatever the desktop's language.
+void installTurkishQtTexts(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }
 
 } // namespace
@@ -25,6 +36,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    installTurkishQtTexts(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirsel/mirsel.png")));
     // The main window's close step ends the program; until then it may run
     // with no window at all, in the tray.

@@ -18,6 +18,7 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
         QRect geometry;
+        QStringList buttonTexts;
     };
 
     explicit MessageBoxAnswerer(QMessageBox::StandardButton answer) : m_answer(answer)
@@ -35,8 +36,13 @@ private:
         if (!box || !box->isVisible())
             return;
         QAbstractButton *defaultButton = box->defaultButton();
+        QStringList buttonTexts;
+        for (const QAbstractButton *button : box->buttons())
+            buttonTexts << button->text();
+        buttonTexts.sort();
         seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     defaultButton ? box->standardButton(defaultButton) : QMessageBox::NoButton, box->frameGeometry()});
+                     defaultButton ? box->standardButton(defaultButton) : QMessageBox::NoButton, box->frameGeometry(),
+                     buttonTexts});
         QAbstractButton *button = box->button(m_answer);
         if (!button)
             button = box->buttons().value(0);

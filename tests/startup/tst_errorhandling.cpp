@@ -85,6 +85,7 @@ private slots:
         QCOMPARE(first.icon, QMessageBox::Critical);
         QCOMPARE(first.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(first.defaultButton, QMessageBox::Yes);
+        QCOMPARE(first.buttonTexts, (QStringList{u"&Evet"_qs, u"&Hayır"_qs}));
         QVERIFY(first.text.contains(u"Hata Kodu: 26\n"_qs));
         QVERIFY(answerer.seen.last().text.contains(u"Hata Mesajı: bad_alloc"_qs));
     }
