@@ -17,6 +17,12 @@ const QString YasalUyarı = QStringLiteral(
     "LibreOffice Türkçe çevirileri (MPL 2.0) ve sistem programlarının Türkçe çeviri katalogları (her biri "
     "kendi lisansıyla). Kaynakların ve lisanslarının tam listesi programın yanındaki KAYNAKLAR.txt "
     "dosyasındadır.");
+
+// "Sürüm 2.18": the version numbers of the program title, written the same way.
+QString sürümMetni()
+{
+    return QStringLiteral("Sürüm %1.%2%3").arg(MIRSEL_VERSION_MAJOR).arg(MIRSEL_VERSION_MINOR).arg(MIRSEL_VERSION_PATCH);
+}
 } // namespace
 
 HakkindaFormu::HakkindaFormu(BağlantıAçıcı &açıcı, QWidget *parent)
@@ -44,9 +50,4 @@ HakkindaFormu::HakkindaFormu(BağlantıAçıcı &açıcı, QWidget *parent)
     düzen->addWidget(üretici, 3, 1);
     düzen->addWidget(pevYazılım, 4, 1, Qt::AlignLeft);
     çerçeve()->setFixedWidth(400);
-}
-
-QString HakkindaFormu::sürümMetni()
-{
-    return QStringLiteral("Sürüm %1.%2%3").arg(MIRSEL_VERSION_MAJOR).arg(MIRSEL_VERSION_MINOR).arg(MIRSEL_VERSION_PATCH);
 }

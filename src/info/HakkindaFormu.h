@@ -10,7 +10,4 @@ class HakkindaFormu : public BilgiPenceresi
 
 public:
     explicit HakkindaFormu(BağlantıAçıcı &açıcı, QWidget *parent = nullptr);
-
-    // "Sürüm 2.18": the version numbers of the program title.
-    static QString sürümMetni();
 };
