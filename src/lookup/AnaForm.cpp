@@ -244,6 +244,14 @@ void AnaForm::SözcükAra()
     if (metin.size() < AramaMetni::enAzKarakter) {
         adım([&] { durumaYaz(enAzİkiKarakter); });
     } else {
+        // The store reads every row in one call, so the stand-by line goes up
+        // before it and is drawn at once; a full pass of the event loop would
+        // cost a repaint of the whole window on every keystroke.
+        adım([&] {
+            d.GölgeListe->show();
+            d.SözcükListesi->hide();
+            d.GölgeListe->repaint();
+        });
         std::vector<HeadwordRow> satırlar;
         adım([&] {
             if (!m_sözlükler)
@@ -252,11 +260,6 @@ void AnaForm::SözcükAra()
                 m_currentDictionary, AramaMetni::desen(metin, d.SadeceTamSözcükBulOnayı->isChecked()));
         });
         if (!satırlar.empty()) {
-            adım([&] {
-                d.GölgeListe->show();
-                d.SözcükListesi->hide();
-            });
-            adım([&] { QCoreApplication::processEvents(); });
             adım([&] { d.sözcükler->doldur(std::move(satırlar)); });
             adım([&] {
                 const HeadwordLanguage dil = DictionaryCatalogue::at(m_currentDictionary).language;
@@ -402,7 +405,7 @@ void AnaForm::ArananlarıYükle(QComboBox &kutu, const QString &bölüm)
 
 void AnaForm::ArananlarListesiniBoşalt()
 {
-    RecentSearches::boşalt(*m_denetimler.ArananSözcükKutusu);
+    m_arananlar.boşalt(*m_denetimler.ArananSözcükKutusu);
 }
 
 // ------------------------------------------------------- tray icon and keys
@@ -551,6 +554,7 @@ void AnaForm::closeEvent(QCloseEvent *event)
     adım([&] { SonKullanılanSözlüğüKaydet(m_currentDictionary); });
     adım([&] { BildirimAlanındanSimgeyiSil(); });
     adım([&] { UnregisterHotkeys(); });
+    adım([&] { m_arananlar.bekle(); });
     event->accept();
     QCoreApplication::quit();
 }

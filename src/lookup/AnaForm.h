@@ -81,6 +81,7 @@ public:
     bool AramaSürüyor() const { return m_aramaSürüyor; }
     const AnaFormControls &denetimler() const { return m_denetimler; }
     const AnaFormMenus &menüler() const { return m_menüler; }
+    const RecentSearches &arananlar() const { return m_arananlar; }
     QSystemTrayIcon *bildirimSimgesi() const { return m_bildirimSimgesi; }
     const Twips &ölçü() const { return m_ölçü; }
 

@@ -40,6 +40,11 @@ private:
     int m_imleç;
 };
 
+QString anahtar(int numara)
+{
+    return QStringLiteral("Sira-%1").arg(numara);
+}
+
 int listedekiYeri(const QComboBox &kutu, const QString &metin)
 {
     for (int i = 0; i < kutu.count(); ++i)
@@ -68,16 +73,19 @@ void RecentSearches::ekle(QComboBox &kutu, const QString &bölüm) const
             kutu.removeItem(kutu.count() - 1);
     }
     if (adet < kapasite) {
-        sakla(bölüm, adet + 1, metin);
+        m_yazıcı.sakla(bölüm, {{anahtar(adet + 1), metin}});
         return;
     }
     // Once full, the numbers follow the list from the top, newest first.
+    QList<QPair<QString, QString>> çiftler;
     for (int i = 0; i < kapasite; ++i)
-        sakla(bölüm, i + 1, kutu.itemText(i));
+        çiftler.append({anahtar(i + 1), kutu.itemText(i)});
+    m_yazıcı.sakla(bölüm, çiftler);
 }
 
 void RecentSearches::yükle(QComboBox &kutu, const QString &bölüm) const
 {
+    m_yazıcı.bekle();
     const auto çiftler = GetAllSettings(m_uygulama, bölüm);
     if (çiftler.isEmpty())
         return;
@@ -86,13 +94,10 @@ void RecentSearches::yükle(QComboBox &kutu, const QString &bölüm) const
         kutu.addItem(çift.second);
 }
 
-void RecentSearches::boşalt(QComboBox &kutu)
+void RecentSearches::boşalt(QComboBox &kutu) const
 {
+    m_yazıcı.bekle(); // nothing of the old list may land after the section is gone
     EditTextKept korunan(kutu);
     kutu.clear();
 }
 
-void RecentSearches::sakla(const QString &bölüm, int numara, const QString &metin) const
-{
-    SaveSetting(m_uygulama, bölüm, QStringLiteral("Sira-%1").arg(numara), metin);
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsWriter.h"
+
 #include <QString>
 
 class QComboBox;
@@ -12,19 +14,22 @@ class RecentSearches
 public:
     static constexpr int kapasite = 10;
 
-    explicit RecentSearches(QString uygulama) : m_uygulama(std::move(uygulama)) {}
+    explicit RecentSearches(QString uygulama) : m_uygulama(uygulama), m_yazıcı(std::move(uygulama)) {}
 
     // The box's text goes to the top, unless it is empty or already listed
     // in any letter case. A list that holds more than ten entries (loaded
     // from a section with more keys) takes no more for the run.
     void ekle(QComboBox &kutu, const QString &bölüm) const;
     void yükle(QComboBox &kutu, const QString &bölüm) const;
-    static void boşalt(QComboBox &kutu);
+    void boşalt(QComboBox &kutu) const; // the stored section is the settings dialog's to delete
+
+    // Additions are stored in the background, at once and in order; this
+    // waits until they are on the disk.
+    void bekle() const { m_yazıcı.bekle(); }
 
     static bool aynıMetin(const QString &a, const QString &b); // letter case folded the Turkish way
 
 private:
-    void sakla(const QString &bölüm, int numara, const QString &metin) const;
-
     QString m_uygulama;
+    mutable SettingsWriter m_yazıcı;
 };

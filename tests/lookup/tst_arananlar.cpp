@@ -15,8 +15,10 @@ namespace {
 
 using Çiftler = QList<QPair<QString, QString>>;
 
-Çiftler saklananlar()
+// What is on the disk once the window's background writes are done.
+Çiftler saklananlar(const Pencere &p)
 {
+    p.form->arananlar().bekle();
     return GetAllSettings(AyarlarUygulamaAdı, Ayar::ArananlarBölümü);
 }
 
@@ -65,11 +67,11 @@ private slots:
                 p.kutu().setEditText(metin); // "zz" finds nothing and is not kept
             QCOMPARE(listesi(p.kutu()), (QStringList{u"kit"_qs, u"ak"_qs, u"ağ"_qs}));
             QCOMPARE(p.kutu().currentText(), u"kit"_qs);
-            QCOMPARE(saklananlar(), sıralı({u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
+            QCOMPARE(saklananlar(p), sıralı({u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
 
             p.kutu().setEditText(u"AĞ"_qs); // already there in other letter case
             QCOMPARE(listesi(p.kutu()).size(), 3);
-            QCOMPARE(saklananlar().size(), 3);
+            QCOMPARE(saklananlar(p).size(), 3);
         }
         Pencere yeniden;
         QCOMPARE(listesi(yeniden.kutu()), (QStringList{u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
@@ -85,7 +87,7 @@ private slots:
         QStringList beklenen = bulunanlar.mid(1);
         std::reverse(beklenen.begin(), beklenen.end());
         QCOMPARE(listesi(p.kutu()), beklenen);
-        QCOMPARE(saklananlar(), sıralı(beklenen));
+        QCOMPARE(saklananlar(p), sıralı(beklenen));
 
         Pencere yeniden;
         QCOMPARE(listesi(yeniden.kutu()), beklenen);
@@ -117,8 +119,8 @@ private slots:
         QCOMPARE(p.kutu().count(), 12);
         p.kutu().setEditText(u"ak"_qs);
         QCOMPARE(p.kutu().count(), 12);
-        QCOMPARE(saklananlar().size(), 12);
-        QCOMPARE(saklananlar().first().second, u"eski1"_qs);
+        QCOMPARE(saklananlar(p).size(), 12);
+        QCOMPARE(saklananlar(p).first().second, u"eski1"_qs);
     }
 
     void keptOnlyWhenTheOptionIsOn()
@@ -129,7 +131,7 @@ private slots:
         QCOMPARE(p.kutu().count(), 0);
         p.kutu().setEditText(u"ak"_qs);
         QCOMPARE(p.kutu().count(), 0);
-        QCOMPARE(saklananlar().size(), 1);
+        QCOMPARE(saklananlar(p).size(), 1);
 
         ProgramAyarları.ArananlarıSakla = 1;
         p.kutu().setEditText(u"ağ"_qs);

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 
 using namespace AnaFormFixture;
@@ -270,6 +271,28 @@ private slots:
         p.kutu().setEditText(u"ak"_qs);
         QVERIFY(soru.contains(u"Hata Kodu: 91"_qs));
         QCOMPARE(p.durum(), AnaForm::bulunamadı);
+        QVERIFY(!p.form->AramaSürüyor());
+    }
+
+    // The error dialog lets events run while a search is under way; a text
+    // that arrives then (as the hotkey capture writes it) is searched after.
+    void aChangeDuringASearchIsSearchedAfterIt()
+    {
+        Pencere p({}, nullptr);
+        QStringList arananlar;
+        QTimer bekçi;
+        connect(&bekçi, &QTimer::timeout, [&] {
+            auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!kutu)
+                return;
+            arananlar << p.kutu().currentText();
+            if (arananlar.size() == 1)
+                p.kutu().setEditText(u"kit"_qs);
+            kutu->button(QMessageBox::Yes)->click();
+        });
+        bekçi.start(10);
+        p.kutu().setEditText(u"ak"_qs);
+        QCOMPARE(arananlar, (QStringList{u"ak"_qs, u"kit"_qs}));
         QVERIFY(!p.form->AramaSürüyor());
     }
 };
