@@ -1,3 +1,7 @@
+// Clicks go through the window, as the window system delivers them: a click
+// gives the control the focus before it changes.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "desktop/KisayolTusuKutusu.h"
 #include "platform/AutostartEntry.h"
 #include "settings/AnaPencereIslemleri.h"
@@ -102,6 +106,7 @@ private slots:
     void startWithSessionRulesBackgroundBox();
     void changeCountsOnlyWithFocus_data();
     void changeCountsOnlyWithFocus();
+    void clickIsTheUsersChange();
     void factorySettingsStoreNothing();
     void confirmTurningEverythingOff();
     void confirmTurningEverythingOn();
@@ -335,6 +340,15 @@ void TestAyarlarFormu::changeCountsOnlyWithFocus()
     QCOMPARE(örnekDeğişti, odakta && örnekDeğişir);
     if (ad == u"KısayolTuşuKutusu") // the label follows every change
         QCOMPARE(denetim<QLabel>(QStringLiteral("KısayolTuşuEtiketi"))->text(), QStringLiteral("(CTRL+K)"));
+}
+
+void TestAyarlarFormu::clickIsTheUsersChange()
+{
+    auto form = gösterilenForm({});
+    denetim<QPushButton>(QStringLiteral("İptalDüğmesi"))->setFocus();
+    QTest::mouseClick(denetim<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı")), Qt::LeftButton);
+    QVERIFY(!denetim<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı"))->isChecked());
+    QVERIFY(tamam()->isEnabled());
 }
 
 void TestAyarlarFormu::factorySettingsStoreNothing()
