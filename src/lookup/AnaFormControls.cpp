@@ -34,6 +34,19 @@ constexpr std::array<ButtonPlace, DictionaryCatalogue::count> buttonPlaces{{
     {4800, 60, 1425, 795},
 }};
 
+// The design's type is 8 points; the desktop's own 8-point face may be wider
+// than the one the design was drawn with, so a caption widens its control
+// rather than lose letters.
+constexpr int tasarımPuntosu = 8;
+
+template <typename Control>
+Control *placeCaption(Control *control, const Twips &ölçü, int left, int top, int width, int height)
+{
+    const QRect yer = ölçü.rect(left, top, width, height);
+    control->setGeometry(yer.x(), yer.y(), qMax(yer.width(), control->sizeHint().width()), yer.height());
+    return control;
+}
+
 template <typename Control>
 Control *place(Control *control, const Twips &ölçü, int left, int top, int width, int height)
 {
@@ -49,12 +62,16 @@ void AnaFormControls::kur(QMainWindow &pencere, const Twips &ölçü)
     alan->setObjectName(QStringLiteral("istemciAlanı"));
     alan->setMinimumSize(ölçü.toPixels(istemciGenişliği), ölçü.toPixels(istemciYüksekliği));
     pencere.setCentralWidget(alan);
+    QFont yazı = alan->font();
+    yazı.setPointSize(tasarımPuntosu);
+    alan->setFont(yazı);
+    pencere.statusBar()->setFont(yazı);
 
     menüÇizgisi = new QFrame(alan);
     menüÇizgisi->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     menüÇizgisi->setGeometry(0, 0, ölçü.toPixels(istemciGenişliği), 2);
 
-    Etiket[0] = place(new QLabel(QStringLiteral("&Aranan Sözcük:"), alan), ölçü, 270, 270, 1140, 195);
+    Etiket[0] = placeCaption(new QLabel(QStringLiteral("&Aranan Sözcük:"), alan), ölçü, 270, 270, 1140, 195);
     ArananSözcükKutusu = place(new QComboBox(alan), ölçü, 270, 570, 2445, 315);
     ArananSözcükKutusu->setEditable(true);
     ArananSözcükKutusu->setInsertPolicy(QComboBox::NoInsert);
@@ -63,9 +80,9 @@ void AnaFormControls::kur(QMainWindow &pencere, const Twips &ölçü)
     Etiket[0]->setBuddy(ArananSözcükKutusu);
 
     TemizleDüğmesi = place(new QPushButton(QStringLiteral("&Temizle"), alan), ölçü, 270, 1020, 2445, 345);
-    SadeceTamSözcükBulOnayı = place(new QCheckBox(QStringLiteral("&Sadece tam sözcük bul "), alan), ölçü, 270, 1470, 2445, 285);
+    SadeceTamSözcükBulOnayı = placeCaption(new QCheckBox(QStringLiteral("&Sadece tam sözcük bul "), alan), ölçü, 270, 1470, 2445, 285);
 
-    Etiket[1] = place(new QLabel(QStringLiteral("B&ulunan Sözcükler:"), alan), ölçü, 270, 1920, 1380, 195);
+    Etiket[1] = placeCaption(new QLabel(QStringLiteral("B&ulunan Sözcükler:"), alan), ölçü, 270, 1920, 1380, 195);
     SözcükListesi = place(new QListView(alan), ölçü, 270, 2250, 2445, 3570);
     sözcükler = new HeadwordListModel(SözcükListesi);
     SözcükListesi->setModel(sözcükler);
@@ -87,7 +104,7 @@ void AnaFormControls::kur(QMainWindow &pencere, const Twips &ölçü)
             place(new DictionaryButton(sözlük, Altlık), ölçü, yer.left, yer.top, yer.width, yer.height);
     }
 
-    Etiket[2] = place(new QLabel(QStringLiteral("Sözcüğün Anlamı:"), alan), ölçü, 3000, 1320, 1275, 195);
+    Etiket[2] = placeCaption(new QLabel(QStringLiteral("Sözcüğün Anlamı:"), alan), ölçü, 3000, 1320, 1275, 195);
     ÇerçeveKutusu = place(new QFrame(alan), ölçü, 3000, 1605, 6195, 4215);
     ÇerçeveKutusu->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     SözcüğünAnlamıKutusu = place(new MeaningBox(alan), ölçü, 3030, 1635, 6135, 4155);

@@ -11,7 +11,6 @@ DictionaryButton::DictionaryButton(const DictionaryEntry &sözlük, QWidget *par
     setFrameShape(QFrame::Panel);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
     seçiliOlsun(false);
 }
 
