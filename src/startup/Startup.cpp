@@ -25,7 +25,10 @@ StartupOptions StartupOptions::forProgram(const QStringList &arguments)
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
 
-Startup::~Startup() = default;
+Startup::~Startup()
+{
+    delete m_splash; // still loaded when the main window never took it over
+}
 
 Startup::Outcome Startup::run()
 {

@@ -1,4 +1,5 @@
 #include "MessageBoxAnswerer.h"
+#include "startup/MainWindowLoader.h"
 #include "startup/ProgramValues.h"
 #include "startup/SingleInstance.h"
 #include "startup/Startup.h"
@@ -70,7 +71,10 @@ private slots:
         if (minimised)
             mainWindow.showMinimized();
         StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
-                               [&](auto *, auto *, const QStringList &) { return &mainWindow; }};
+                               [&](KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments) {
+                                   loadMainWindow(splash, database, arguments);
+                                   return &mainWindow;
+                               }};
         Startup startup(options);
         {
             MessageBoxAnswerer goOn(QMessageBox::Yes); // no database here
