@@ -130,7 +130,8 @@ bool ConverterRepair::hasKnownStem(const QString &joined, qsizetype minimumLengt
     return false;
 }
 
-QString ConverterRepair::resolveGlue(const QString &before, const QString &label, const QString &after) const
+QString ConverterRepair::resolveGlue(const QString &before, const QString &label, const QString &after,
+                                     bool closesLabel) const
 {
     const QString joined = before + label + after;
     auto keepLabel = [&] {
@@ -154,7 +155,7 @@ QString ConverterRepair::resolveGlue(const QString &before, const QString &label
         return keepLabel();
     if (hasKnownStem(joined, before.size() + label.size() + 1))
         return joined;
-    if (before.isEmpty() && after.size() >= 2 && isKnownWord(after))
+    if (closesLabel || (before.isEmpty() && after.size() >= 2 && isKnownWord(after)))
         return keepLabel();
     return joined;
 }
@@ -175,10 +176,13 @@ QString ConverterRepair::fixExclamations(const QString &sense)
 
 QString ConverterRepair::repairGluedLabels(const QString &text) const
 {
-    return replaceEach(text, m_gluedLabel, [this](const QRegularExpressionMatch &match) -> std::optional<QString> {
+    return replaceEach(text, m_gluedLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         if (match.capturedLength(1) == 0 && match.capturedLength(3) == 0)
             return std::nullopt; // a label standing on its own
-        return resolveGlue(match.captured(1), match.captured(2), match.captured(3));
+        // "(çoğ.)bella)" was "(çoğ. -bella)", a plural in the label's parentheses,
+        // unless the letters make a word: "(kıs.)ım)" is "kısım)".
+        const bool closesLabel = match.capturedLength(1) == 0 && charAt(text, match.capturedEnd()) == u')';
+        return resolveGlue(match.captured(1), match.captured(2), match.captured(3), closesLabel);
     });
 }
 

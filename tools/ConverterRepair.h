@@ -42,7 +42,7 @@ public:
 private:
     QString repairGluedLabels(const QString &text) const;
     QString repairHeadword(const QString &headword, bool isAbbreviation) const;
-    QString resolveGlue(const QString &before, const QString &label, const QString &after) const;
+    QString resolveGlue(const QString &before, const QString &label, const QString &after, bool closesLabel) const;
     bool isKnownWord(const QString &word) const;
     bool hasKnownStem(const QString &joined, qsizetype minimumLength) const;
     static QString fixExclamations(const QString &sense);

@@ -24,6 +24,10 @@ const std::vector<Case> &cases()
          u"/ˈast/\n(kıs.) assistant."_qs},
         {"Turkish ending on a known stem", u"accrescent /akɹˈɛsənt/\n1. büyüyen, (çoğ.)alan.\n"_qs,
          u"accrescent"_qs, u"/akɹˈɛsənt/\nbüyüyen, çoğalan."_qs},
+        {"plural form inside the label", u"labellum /ləbˈɛləm/\n1. (çoğ.)bella) (bot.) dudak\n"_qs, u"labellum"_qs,
+         u"/ləbˈɛləm/\n(çoğ.) bella) (bot.) dudak"_qs},
+        {"word before a closing parenthesis", u"sigarette /sˌɪɡəɹˈɛt/\n1. paket (sig.)ara)\n"_qs, u"sigarette"_qs,
+         u"/sˌɪɡəɹˈɛt/\npaket sigara)"_qs},
         {"label inside an English word", u"di(sin.)fect /dˌɪ sˈɪn fˈɛkt/\n1. dezenfekte etmek\n"_qs, u"disinfect"_qs,
          u"/dˌɪ sˈɪn fˈɛkt/\ndezenfekte etmek"_qs},
         {"possessive s", u"aaron(s.) rod /ˈeəɹən ˈɛs ɹˈɒd/\n1. sığırkuyruğu, (bot.) Verbascum.\n"_qs,
@@ -51,6 +55,7 @@ const std::vector<Case> &cases()
 // Undamaged text the repair learns its words from.
 const QStringList supportArticles{
     u"part /pˈɑːt/\n1. parça, kısım\n"_qs,
+    u"cigarette /sˌɪɡəɹˈɛt/\n1. (sig.) sigara\n"_qs,
     u"increase /ɪŋkɹˈiːs/\n1. artmak, çoğalmak\n"_qs,
     u"ischium /ˈɪskiəm/\n1. (çoğ.) ischia (anat.) verek\n"_qs,
     u"assistant /ɐsˈɪstənt/\n1. yardımcı\n"_qs,
@@ -111,7 +116,7 @@ private slots:
     {
         const ConverterRepair::Counts &counts = m_repair->counts();
         QCOMPARE(counts.letters, 3);        // jail, brother, lampshade
-        QCOMPARE(counts.gluedLabels, 3);    // iris, asst, accrescent
+        QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
         QCOMPARE(counts.headwordLabels, 6); // disinfect, aaron's rod, anat., ask, s.s.w., i'd
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
     }
