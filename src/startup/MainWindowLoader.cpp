@@ -1,17 +1,74 @@
 #include "MainWindowLoader.h"
 
 #include "KarsilamaFormu.h"
+#include "desktop/KisayolTusuFormu.h"
+#include "info/BaglantiAcici.h"
+#include "info/HakkindaFormu.h"
+#include "info/HataBildirmeFormu.h"
+#include "lookup/AnaForm.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalKeys.h"
+#include "settings/AyarlarFormu.h"
 
-#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+// What the main window uses for the whole run, owned by it.
+class MainWindowParts : public QObject
+{
+public:
+    explicit MainWindowParts(QObject *owner) : QObject(owner) {}
+
+    std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
+    std::unique_ptr<DesktopSession> session = createDesktopSession();
+    MasaüstüBağlantıAçıcısı opener;
+};
+
+AnaFormPencereleri dialogsOf(AnaForm *window, MainWindowParts *parts, KarsilamaFormu *splash)
+{
+    QPointer<KarsilamaFormu> karşılama(splash);
+    AnaFormPencereleri dialogs;
+    dialogs.ayarlar = [window](bool yazıTipiSayfası) {
+        AyarlarFormu dialog(*window, window);
+        if (yazıTipiSayfası)
+            dialog.yazıTipiSayfasınıSeç();
+        dialog.exec();
+    };
+    dialogs.kısayolTuşuİlkKullanım = [] {
+        KisayolTusuFormu dialog;
+        dialog.tuşuSeç(0);
+        dialog.exec();
+    };
+    dialogs.hakkında = [window, parts] {
+        HakkindaFormu dialog(parts->opener, window);
+        dialog.exec();
+    };
+    dialogs.hataBildirme = [window, parts] {
+        HataBildirmeFormu dialog(parts->opener, window);
+        dialog.exec();
+    };
+    dialogs.karşılamayıGizle = [karşılama] {
+        if (karşılama)
+            karşılama->hide();
+    };
+    dialogs.karşılamayıKapat = [karşılama] {
+        if (karşılama)
+            karşılama->close();
+    };
+    return dialogs;
+}
+
+} // namespace
 
 QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)
 {
-    Q_UNUSED(database)
-    Q_UNUSED(arguments)
-    // TODO(AnaForm): create AnaForm here with `database` and `arguments`; its
-    // load step takes over the two statements below and the window is returned.
-    QGuiApplication::restoreOverrideCursor();
-    if (splash)
-        splash->close();
-    return nullptr;
+    auto *parts = new MainWindowParts(nullptr);
+    auto *window = new AnaForm(database, parts->keys.get(), parts->session.get(), arguments);
+    parts->setParent(window);
+    // A close that goes through ends the program; the window goes with it.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setPencereler(dialogsOf(window, parts, splash));
+    window->Yükle();
+    return window;
 }
