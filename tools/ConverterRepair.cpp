@@ -233,12 +233,17 @@ QString ConverterRepair::repairHeadword(const QString &headword, bool isAbbrevia
 
 FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
 {
-    FreeDictEntry repaired = entry;
-    repaired.headword = repairLetters(entry.headword);
+    FreeDictEntry repaired = std::move(entry);
+    bool lettersChanged = false;
+    auto fixLetters = [&lettersChanged](QString &text) {
+        const QString fixed = repairLetters(text);
+        lettersChanged |= fixed != text;
+        text = fixed;
+    };
+    fixLetters(repaired.headword);
     for (QString &sense : repaired.senses)
-        sense = repairLetters(sense);
-    if (repaired.headword != entry.headword || repaired.senses != entry.senses)
-        ++m_counts.letters;
+        fixLetters(sense);
+    m_counts.letters += lettersChanged;
 
     const QString lettersOnly = repaired.headword;
     repaired.headword = repairHeadword(repaired.headword, isAbbreviationEntry(repaired));

@@ -13,18 +13,17 @@
 
 std::vector<DictionaryRow> DatabaseFile::prepared(const std::vector<DictionaryRow> &rows)
 {
-    QSet<QString> seen;
+    QSet<std::pair<QString, QString>> seen;
     std::vector<DictionaryRow> unique;
     unique.reserve(rows.size());
     for (const DictionaryRow &row : rows) {
         DictionaryRow typographic{QString(row.headword).replace(u'\'', u'’'), row.meaning};
         if (typographic.headword.isEmpty())
             continue;
-        const QString key = typographic.headword + QChar(0) + typographic.meaning;
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        unique.push_back(std::move(typographic));
+        const auto size = seen.size();
+        seen.insert({typographic.headword, typographic.meaning});
+        if (seen.size() != size)
+            unique.push_back(std::move(typographic));
     }
     return unique;
 }

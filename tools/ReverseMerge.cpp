@@ -82,15 +82,14 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     // An abbreviation's senses spell it out in English.
     if (FreeDictEntry::spellsOutAbbreviation(sense))
         return {};
-    QString text = sense;
-    // A plant's or an animal's Latin name follows its label: "(bot.) Verbascum".
-    text.remove(latinName);
-    const qsizetype end = text.indexOf(runOn);
-    if (end >= 0)
-        text.truncate(end);
+    QString text = sense.left(sense.indexOf(runOn));
     while (text.endsWith(u'.'))
         text.chop(1);
-    text.replace(notes, QStringLiteral(" "));
+    if (text.contains(u'(')) {
+        // A plant's or an animal's Latin name follows its label: "(bot.) Verbascum".
+        text.remove(latinName);
+        text.replace(notes, QStringLiteral(" "));
+    }
 
     const QString stem = headword.section(u' ', 0, 0).toLower();
     QStringList found;
