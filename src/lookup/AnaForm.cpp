@@ -412,10 +412,8 @@ void AnaForm::ArananlarListesiniBoşalt()
 
 void AnaForm::BildirimAlanınaSimgeEkle()
 {
-    if (!m_bildirimSimgesi) {
+    if (!m_bildirimSimgesi)
         m_bildirimSimgesi = new QSystemTrayIcon(windowIcon(), this);
-        m_bildirimSimgesi->setContextMenu(m_menüler.BildirimAlanıMenüsü);
-    }
     m_bildirimSimgesi->setToolTip(ProgramTitle());
     m_bildirimSimgesi->show();
 }

@@ -20,12 +20,12 @@ class QSystemTrayIcon;
 // wires it.
 struct AnaFormPencereleri
 {
-    std::function<void(bool yazıTipiSayfası)> ayarlar;
-    std::function<void()> kısayolTuşuİlkKullanım; // modal during the load step
-    std::function<void()> hakkında;
-    std::function<void()> hataBildirme;
-    std::function<void()> karşılamayıGizle; // the splash window, before the first-use question
-    std::function<void()> karşılamayıKapat;
+    std::function<void(bool yazıTipiSayfası)> ayarlar = {};
+    std::function<void()> kısayolTuşuİlkKullanım = {}; // modal during the load step
+    std::function<void()> hakkında = {};
+    std::function<void()> hataBildirme = {};
+    std::function<void()> karşılamayıGizle = {}; // the splash window, before the first-use question
+    std::function<void()> karşılamayıKapat = {};
 };
 
 // moc reads only ASCII names in a class head.
