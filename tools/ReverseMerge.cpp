@@ -121,14 +121,19 @@ std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> 
             if (!article.senses.contains(sense))
                 article.senses.append(sense);
     }
-    for (const FreeDictEntry &entry : englishTurkish)
+    // "ear(1)" and "ear (2)" tell homographs apart; a list of translations
+    // names the word once.
+    static const QRegularExpression homographNumber(QStringLiteral("\\s*\\(\\d\\)$"));
+    for (const FreeDictEntry &entry : englishTurkish) {
+        const QString english = QString(entry.headword).remove(homographNumber);
         for (const QString &sense : entry.senses)
             for (const QString &turkish : renderings(sense, entry.headword)) {
                 MergedArticle &article = articles[keyOf(turkish)];
                 ++article.spellings[turkish];
-                if (!article.englishWords.contains(entry.headword))
-                    article.englishWords.append(entry.headword);
+                if (!article.englishWords.contains(english))
+                    article.englishWords.append(english);
             }
+    }
 
     std::vector<DictionaryRow> rows;
     rows.reserve(static_cast<size_t>(articles.size()));

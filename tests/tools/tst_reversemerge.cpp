@@ -67,7 +67,9 @@ private slots:
         const auto englishTurkish = parsed({u"ache /ˈeɪk/\n1. ağrı, acı\n2. ağrımak\n"_qs,
                                             u"bitter /bˈɪtə/\n1. acı, keskin\n"_qs,
                                             u"pain /pˈeɪn/\n1. acı, ağrı\n2. acı\n"_qs,
-                                            u"sharp /ʃˈɑːp/\n1. keskin\n"_qs});
+                                            u"sharp /ʃˈɑːp/\n1. keskin\n"_qs,
+                                            u"ear(1) /ˈiə wˈɒn/\n1. kulak\n"_qs,
+                                            u"ear(2) /ˈiə tˈuː/\n1. başak, kulak\n"_qs});
         const auto rows = ReverseMerge::merge(turkishEnglish, englishTurkish);
 
         // The Turkish–English article comes first; the reversed source adds
@@ -77,7 +79,8 @@ private slots:
         QCOMPARE(meaningOf(rows, u"keskin"_qs), u"bitter, sharp"_qs);
         QCOMPARE(meaningOf(rows, u"ağrımak"_qs), u"ache"_qs);
         QCOMPARE(meaningOf(rows, u"abajur"_qs), u"/abaʒˈʊr/\nlampshade"_qs);
-        QCOMPARE(rows.size(), size_t(5));
+        QCOMPARE(meaningOf(rows, u"kulak"_qs), u"ear"_qs);
+        QCOMPARE(rows.size(), size_t(7));
     }
 
     void mergesSpellingsOfOneHeadword()
