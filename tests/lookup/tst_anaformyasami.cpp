@@ -254,6 +254,20 @@ private slots:
         QCOMPARE(p.masaüstü.activatedWindows.size(), 1);
     }
 
+    void settingsRestyleTheMeaningAndShowItAgain()
+    {
+        Pencere p;
+        MeaningBox *kutu = p.form->denetimler().SözcüğünAnlamıKutusu;
+        QCOMPARE(kutu->font().pointSize(), YazıBoyutları[3]);
+        yaz(p.kutu().lineEdit(), u"kitap"_qs);
+        ProgramAyarları.YazıBoyutu = 4;
+        ProgramAyarları.ZeminRengi = 2;
+        p.form->AnlamKutusunuBiçimlendir();
+        QCOMPARE(kutu->font().pointSize(), YazıBoyutları[4]);
+        QCOMPARE(kutu->palette().color(QPalette::Base), ZeminRengiAt(2));
+        QCOMPARE(kutu->toPlainText(), u"kitap: kitap anlamı"_qs);
+    }
+
     void informationDialogs()
     {
         Pencere p;
