@@ -412,8 +412,16 @@ void AnaForm::ArananlarListesiniBoşalt()
 
 void AnaForm::BildirimAlanınaSimgeEkle()
 {
-    if (!m_bildirimSimgesi)
+    if (!m_bildirimSimgesi) {
         m_bildirimSimgesi = new QSystemTrayIcon(windowIcon(), this);
+        // The right button opens the menu through the tray itself, with
+        // "Göster" as its default entry.
+        m_bildirimSimgesi->setContextMenu(m_menüler.BildirimAlanıMenüsü);
+        connect(m_bildirimSimgesi, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason neden) {
+            if (neden == QSystemTrayIcon::DoubleClick)
+                PencereyiGöster();
+        });
+    }
     m_bildirimSimgesi->setToolTip(ProgramTitle());
     m_bildirimSimgesi->show();
 }
@@ -492,11 +500,33 @@ void AnaForm::ayarlarıAç(bool yazıTipiSayfası)
 void AnaForm::PencereyiGöster()
 {
     showNormal();
+    PencereyiÖneGetir();
+}
+
+void AnaForm::PencereyiÖneGetir()
+{
     raise();
     if (m_masaüstü)
         m_masaüstü->activateWindow(this);
     else
         activateWindow();
+}
+
+void AnaForm::KısaYolTuşunaBasıldı(const QString &seçiliMetin)
+{
+    if (isMinimized())
+        showNormal();
+    if (!isVisible())
+        show();
+    PencereyiÖneGetir();
+    QCoreApplication::processEvents();
+    // A selection often carries the line break or the blanks around the
+    // word; the search box gets the word alone and searches it at once.
+    if (const QString metin = seçiliMetin.trimmed(); !metin.isEmpty()) {
+        arananıYaz(metin);
+        QCoreApplication::processEvents();
+    }
+    m_denetimler.ArananSözcükKutusu->setFocus();
 }
 
 void AnaForm::Çıkış()

@@ -67,6 +67,9 @@ public:
     void UnregisterHotkeys();
 
     void PencereyiGöster() override;
+    // The system-wide capture key: the window comes forward and looks up
+    // the text selected in another program, when there is one.
+    void KısaYolTuşunaBasıldı(const QString &seçiliMetin);
     void ArananlarListesiniBoşalt() override;
     void AnlamKutusunuBiçimlendir() override;
 
@@ -90,6 +93,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void PencereyiÖneGetir();
     QString aranan() const;
     void arananıYaz(const QString &metin);
     void durumaYaz(const QString &metin);

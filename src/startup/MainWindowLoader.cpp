@@ -2,6 +2,7 @@
 
 #include "KarsilamaFormu.h"
 #include "desktop/KisayolTusuFormu.h"
+#include "desktop/KisayolTusuModulu.h"
 #include "info/BaglantiAcici.h"
 #include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
@@ -69,6 +70,7 @@ QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, co
     // A close that goes through ends the program; the window goes with it.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setPencereler(dialogsOf(window, parts, splash));
+    new HotkeyHandler(*parts->keys, *parts->session, *window, parts);
     window->Yükle();
     return window;
 }
