@@ -15,6 +15,8 @@
 #include "store/DictionaryDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 StartupOptions StartupOptions::forProgram(const QStringList &arguments)
 {
@@ -54,7 +56,7 @@ Startup::Outcome Startup::run()
         if (m_options.arguments.isEmpty())
             m_splash->show();
     });
-    step([] { QCoreApplication::processEvents(); });
+    step([&] { letTheSplashPaint(); });
     step([&] {
         setSözlükVeritabanı(nullptr);
         setSözlükVeritabanı(DictionaryDatabase::open(m_options.dataFolder + QLatin1String(DatabaseFormat::fileName),
@@ -69,6 +71,18 @@ Startup::Outcome Startup::run()
     });
     step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, sözlükVeritabanı(), m_options.arguments); });
     return Outcome::Running;
+}
+
+void Startup::letTheSplashPaint()
+{
+    QCoreApplication::processEvents();
+    // The desktop maps a window a moment after it is shown; paint it then.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_splash && m_splash->isVisible() && !m_splash->windowHandle()->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (m_splash && m_splash->isVisible())
+        m_splash->repaint();
 }
 
 void Startup::bringMainWindowForward()

@@ -45,6 +45,7 @@ public:
     QWidget *mainWindow() const { return m_mainWindow; }
 
 private:
+    void letTheSplashPaint();
     void bringMainWindowForward();
 
     StartupOptions m_options;

@@ -1,5 +1,5 @@
+#include "FakeMainWindowLoad.h"
 #include "MessageBoxAnswerer.h"
-#include "startup/MainWindowLoader.h"
 #include "startup/ProgramValues.h"
 #include "startup/SingleInstance.h"
 #include "startup/Startup.h"
@@ -71,10 +71,11 @@ private slots:
         if (minimised)
             mainWindow.showMinimized();
         StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
-                               [&](KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments) {
-                                   loadMainWindow(splash, database, arguments);
+                               [&](KarsilamaFormu *splash, DictionaryDatabase *, const QStringList &) {
+                                   fakeMainWindowLoad(splash);
                                    return &mainWindow;
-                               }};
+                               },
+                               {}};
         Startup startup(options);
         {
             MessageBoxAnswerer goOn(QMessageBox::Yes); // no database here

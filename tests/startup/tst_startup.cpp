@@ -1,9 +1,9 @@
+#include "FakeMainWindowLoad.h"
 #include "MessageBoxAnswerer.h"
 #include "settings/ProgramAyarlari.h"
 #include "settings/SettingsStore.h"
 #include "startup/DataFolder.h"
 #include "startup/KarsilamaFormu.h"
-#include "startup/MainWindowLoader.h"
 #include "startup/ProgramValues.h"
 #include "startup/Startup.h"
 #include "store/DatabaseFormat.h"
@@ -48,16 +48,17 @@ class TestStartup : public QObject
     StartupOptions options(const QStringList &arguments = {})
     {
         return {arguments, m_dataFolder, PlatformReport::current(),
-                [this](KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments) {
+                [this](KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &) {
                     m_atLoad = {true,
                                 splash && splash->isVisible(),
                                 splash != nullptr,
                                 QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor,
                                 database != nullptr && database == sözlükVeritabanı(),
                                 ProgramAyarları.YazıTipi};
-                    loadMainWindow(splash, database, arguments);
+                    fakeMainWindowLoad(splash);
                     return &m_mainWindow;
-                }};
+                },
+                {}};
     }
 
 private slots:
