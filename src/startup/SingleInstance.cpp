@@ -113,7 +113,7 @@ void SingleInstance::answer(QLocalSocket *socket)
         return;
     }
     QTimer::singleShot(waitMs, socket, &QLocalSocket::abort);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+    const auto readRequest = [this, socket] {
         // Nothing but the one request is accepted; a longer message is cut off.
         if (socket->bytesAvailable() < request.size() && !socket->canReadLine())
             return;
@@ -124,5 +124,7 @@ void SingleInstance::answer(QLocalSocket *socket)
             emit activationRequested();
         }
         socket->disconnectFromServer();
-    });
+    };
+    connect(socket, &QLocalSocket::readyRead, this, readRequest);
+    readRequest(); // it may have come before the connection was taken
 }

@@ -70,6 +70,8 @@ Startup::Outcome Startup::run()
             CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
     });
     step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, sözlükVeritabanı(), m_options.arguments); });
+    if (m_activationPending)
+        bringMainWindowForward();
     return Outcome::Running;
 }
 
@@ -87,6 +89,9 @@ void Startup::letTheSplashPaint()
 
 void Startup::bringMainWindowForward()
 {
+    // Asked for while start-up still runs (an error dialog, the first-run
+    // question): done once the main window is there.
+    m_activationPending = !m_mainWindow;
     if (!m_mainWindow)
         return;
     m_mainWindow->showNormal();

@@ -52,4 +52,5 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     QPointer<KarsilamaFormu> m_splash;
     QPointer<QWidget> m_mainWindow;
+    bool m_activationPending = false;
 };

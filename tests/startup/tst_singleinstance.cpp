@@ -106,6 +106,38 @@ private slots:
         QVERIFY2(said.contains(u"ekran bulunamadı"_qs) && said.contains(u"mirsel-ara"_qs), qPrintable(said));
     }
 
+    // The second start comes while the first still shows its error dialog.
+    void aSecondStartDuringStartUpIsServedOnceTheWindowIsThere()
+    {
+        QWidget mainWindow;
+        std::unique_ptr<QProcess> second;
+        StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
+                               [&](KarsilamaFormu *splash, DictionaryDatabase *, const QStringList &) {
+                                   fakeMainWindowLoad(splash);
+                                   return &mainWindow;
+                               },
+                               {}};
+        Startup startup(options);
+        QTimer whileTheErrorShows;
+        connect(&whileTheErrorShows, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (!second)
+                second = startProgram({});
+            if (second->state() != QProcess::NotRunning)
+                return;
+            whileTheErrorShows.stop();
+            box->button(QMessageBox::Yes)->click();
+        });
+        whileTheErrorShows.start(10);
+        QCOMPARE(startup.run(), Startup::Outcome::Running);
+        QVERIFY(second);
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(mainWindow.isVisible());
+    }
+
     void anotherVersionDoesNotSeeTheRunningCopy()
     {
         SingleInstance running(programTitleFor(2, 1, 8));
