@@ -10,7 +10,7 @@ QString storedQueryText(const DictionaryEntry &dictionary)
     return QStringLiteral(
                "SELECT SozcukAdi, SozcukNo FROM %1 "
                "WHERE SiraAnahtari >= mirsel_alt(?1, '%2') AND SiraAnahtari < mirsel_ust(?1, '%2') "
-               "AND mirsel_uyar(SiraAnahtari, ?1, '%2') "
+               "AND (mirsel_araliktir(?1, '%2') OR mirsel_uyar(SiraAnahtari, ?1, '%2')) "
                "ORDER BY SiraAnahtari, SozcukAdi, SozcukNo")
         .arg(dictionary.tableName(), language);
 }

@@ -17,6 +17,10 @@ inline constexpr auto defaultPassword = "pEv218";
 // open of a file that is already on the user's disk; 4,000 cost ~10 ms.
 inline constexpr int kdfIterations = 4000;
 
+// Pages are decrypted and checked one by one; a listing of tens of thousands
+// of headwords reads a quarter as many pages at 4 KiB as at SQLCipher's 1 KiB.
+inline constexpr int cipherPageSize = 4096;
+
 inline QString connectString(const QString &password) { return QStringLiteral(";Pwd=") + password; }
 
 // The search query a dictionary keeps in the file. It takes one parameter,

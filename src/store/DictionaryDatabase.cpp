@@ -5,6 +5,7 @@
 #include "SqlCipher.h"
 #include "startup/RuntimeError.h"
 
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -44,28 +45,33 @@ void upperBoundFunction(sqlite3_context *context, int, sqlite3_value **args)
         resultBlob(context, HeadwordKey::Pattern(textArgument(args[0]), language).upperBound());
 }
 
+// mirsel_araliktir(pattern, language): whether every key of the range
+// matches, as for a plain prefix; the query then skips the per-row match.
+void wholeRangeFunction(sqlite3_context *context, int, sqlite3_value **args)
+{
+    HeadwordLanguage language;
+    if (languageArgument(context, args[1], &language))
+        sqlite3_result_int(context, HeadwordKey::Pattern(textArgument(args[0]), language).rangeMatchesAll());
+}
+
 // mirsel_uyar(sortKey, pattern, language): the match itself. The compiled
 // pattern is kept with the statement, not rebuilt for every row.
 void matchFunction(sqlite3_context *context, int, sqlite3_value **args)
 {
-    auto *pattern = static_cast<HeadwordKey::Pattern *>(sqlite3_get_auxdata(context, 1));
+    using HeadwordKey::Pattern;
+    auto *pattern = static_cast<Pattern *>(sqlite3_get_auxdata(context, 1));
+    std::unique_ptr<Pattern> compiled;
     if (!pattern) {
         HeadwordLanguage language;
         if (!languageArgument(context, args[2], &language))
             return;
-        pattern = new HeadwordKey::Pattern(textArgument(args[1]), language);
-        sqlite3_set_auxdata(context, 1, pattern, [](void *p) { delete static_cast<HeadwordKey::Pattern *>(p); });
-        pattern = static_cast<HeadwordKey::Pattern *>(sqlite3_get_auxdata(context, 1));
-        if (!pattern) { // the engine could not keep it; match with a temporary one
-            HeadwordKey::Pattern temporary(textArgument(args[1]), language);
-            const auto *key = static_cast<const char *>(sqlite3_value_blob(args[0]));
-            sqlite3_result_int(context, temporary.matches(QByteArray(key, sqlite3_value_bytes(args[0]))));
-            return;
-        }
+        compiled = std::make_unique<Pattern>(textArgument(args[1]), language);
+        pattern = compiled.get();
     }
     const auto *key = static_cast<const char *>(sqlite3_value_blob(args[0]));
-    const QByteArray keyBytes = QByteArray::fromRawData(key, sqlite3_value_bytes(args[0]));
-    sqlite3_result_int(context, pattern->matches(keyBytes));
+    sqlite3_result_int(context, pattern->matches(QByteArray::fromRawData(key, sqlite3_value_bytes(args[0]))));
+    if (compiled)
+        sqlite3_set_auxdata(context, 1, compiled.release(), [](void *p) { delete static_cast<Pattern *>(p); });
 }
 
 void registerFunctions(sqlite3 *db)
@@ -74,6 +80,7 @@ void registerFunctions(sqlite3 *db)
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_alt", 2, flags, nullptr, lowerBoundFunction, nullptr, nullptr));
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_ust", 2, flags, nullptr, upperBoundFunction, nullptr, nullptr));
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_uyar", 3, flags, nullptr, matchFunction, nullptr, nullptr));
+    SqlCipher::check(db, sqlite3_create_function(db, "mirsel_araliktir", 2, flags, nullptr, wholeRangeFunction, nullptr, nullptr));
 }
 
 QString passwordFromConnect(const QString &connect)
@@ -89,7 +96,7 @@ QString passwordFromConnect(const QString &connect)
 std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &connect)
 {
     const QByteArray password = passwordFromConnect(connect).toUtf8();
-    sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY);
+    sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     try {
         registerFunctions(db);
     } catch (...) {

@@ -151,6 +151,13 @@ QByteArray Pattern::upperBound() const
     return m_lower + QByteArray("\xFF\xFF", 2);
 }
 
+bool Pattern::rangeMatchesAll() const
+{
+    if (m_segments.empty())
+        return m_startsWithStar;
+    return !m_startsWithStar && m_endsWithStar && m_segments.size() == 1;
+}
+
 bool Pattern::matches(const QByteArray &key) const
 {
     if (m_segments.empty())

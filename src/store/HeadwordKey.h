@@ -34,6 +34,8 @@ public:
     QByteArray lowerBound() const { return m_lower; }
     QByteArray upperBound() const;
     bool matches(const QByteArray &sortKey) const;
+    // True when every key in the range matches: a plain prefix, or "*".
+    bool rangeMatchesAll() const;
 
 private:
     std::vector<QByteArray> m_segments; // literal runs between the stars, as keys

@@ -32,8 +32,9 @@ sqlite3 *openKeyed(const QString &path, const QByteArray &password, int openFlag
     try {
         check(db, opened);
         check(db, sqlite3_key(db, password.constData(), static_cast<int>(password.size())));
-        const QByteArray kdf = "PRAGMA kdf_iter = " + QByteArray::number(DatabaseFormat::kdfIterations);
-        execute(db, kdf.constData());
+        const QByteArray format = "PRAGMA kdf_iter = " + QByteArray::number(DatabaseFormat::kdfIterations)
+                                  + "; PRAGMA cipher_page_size = " + QByteArray::number(DatabaseFormat::cipherPageSize);
+        execute(db, format.constData());
         Statement cipher(db, QStringLiteral("PRAGMA cipher_version"));
         if (!cipher.step() || cipher.text(0).isEmpty())
             throw RuntimeError(SQLITE_MISUSE,

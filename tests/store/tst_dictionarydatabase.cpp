@@ -114,7 +114,7 @@ private slots:
     {
         sqlite3 *db = SqlCipher::openKeyed(m_path, password.toUtf8(), SQLITE_OPEN_READONLY);
         auto dummy = [](sqlite3_context *c, int, sqlite3_value **) { sqlite3_result_int(c, 1); };
-        for (auto [name, args] : {std::pair{"mirsel_alt", 2}, {"mirsel_ust", 2}, {"mirsel_uyar", 3}})
+        for (auto [name, args] : {std::pair{"mirsel_alt", 2}, {"mirsel_ust", 2}, {"mirsel_uyar", 3}, {"mirsel_araliktir", 2}})
             sqlite3_create_function(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, dummy, nullptr, nullptr);
         QString plan;
         {
