@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -201,7 +202,7 @@ public:
     QList<Section> &sections()
     {
         const FileStamp onDisk = stampOf(m_path);
-        if (!m_loaded || !(onDisk == m_stamp))
+        if (!m_loaded || onDisk != m_stamp)
             load(onDisk);
         return m_sections;
     }
