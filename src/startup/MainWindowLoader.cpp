@@ -9,6 +9,7 @@
 #include "lookup/AnaForm.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
+#include "platform/SessionEnd.h"
 #include "settings/AyarlarFormu.h"
 
 #include <QPointer>
@@ -71,6 +72,7 @@ QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, co
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setPencereler(dialogsOf(window, parts, splash));
     new HotkeyHandler(*parts->keys, *parts->session, *window, parts);
+    QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &AnaForm::Çıkış);
     window->Yükle();
     return window;
 }

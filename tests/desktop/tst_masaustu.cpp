@@ -145,6 +145,14 @@ private slots:
         QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
     }
 
+    void endOfSessionClosesLikeExit()
+    {
+        m_mirsel.terminate(); // what logout and shutdown send
+        QVERIFY(m_mirsel.waitForFinished(10000));
+        QCOMPARE(m_mirsel.exitStatus(), QProcess::NormalExit);
+        QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
+    }
+
     void captureLooksUpTheSelection_data()
     {
         QTest::addColumn<QString>("selection");
