@@ -13,9 +13,12 @@ inline constexpr auto fileName = "Mirsel.vtb";
 // from its settings; this is only the value used when none is set.
 inline constexpr auto defaultPassword = "pEv218";
 
-// Key derivation cost: SQLCipher's 64,000 iterations cost ~90 ms at every
-// open of a file that is already on the user's disk; 4,000 cost ~10 ms.
-inline constexpr int kdfIterations = 4000;
+// Key derivation cost, paid at every open: SQLCipher's 64,000 iterations
+// take ~90 ms here, 4,000 ~10 ms, 256 under 1 ms. The password is the same
+// in every copy of the program (its role is the file format's, not a
+// secret's), so iterations would only slow the terminal lookup, which opens
+// the file for each word.
+inline constexpr int kdfIterations = 256;
 
 // Pages are decrypted and checked one by one; a listing of tens of thousands
 // of headwords reads a quarter as many pages at 4 KiB as at SQLCipher's 1 KiB.

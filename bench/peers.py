@@ -1,0 +1,247 @@
+#!/usr/bin/python3
+"""Mirsel next to the programs a user would use instead, measured in one run
+on this machine: GoldenDict for the window, dict against a local dictd for the
+terminal. Prints one table; each figure is the median of several runs.
+
+    bench/peers.py [BUILD_DIR]        (default: build)
+
+Installs goldendict, dictd and dict when they are missing; windows run under
+their own Xvfb server.
+"""
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+BIN = os.path.join(BUILD, "bin")
+TITLE = "Pev Yazılım - Mirsel 2.18"
+WORDS = ["book", "house", "computer", "water", "beautiful", "run", "table", "light"]
+RUNS = 7
+
+
+def ensure_packages():
+    missing = [p for p in ("goldendict", "dictd", "dict")
+               if subprocess.run(["dpkg-query", "-W", "-f=${Status}", p], capture_output=True, text=True)
+               .stdout != "install ok installed"]
+    if missing:
+        print("Kuruluyor:", " ".join(missing), flush=True)
+        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+        subprocess.run(["apt-get", "update", "-qq"], check=True, env=env)
+        subprocess.run(["apt-get", "install", "-y", "-qq", *missing], check=True, env=env, stdout=subprocess.DEVNULL)
+
+
+def start_xvfb():
+    for number in range(90, 120):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.environ["DISPLAY"] = f":{number}"
+            for _ in range(200):
+                if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+                    return server
+                time.sleep(0.02)
+            server.kill()
+    raise SystemExit("Xvfb başlatılamadı")
+
+
+def visible_window(name):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True, text=True)
+    return result.returncode == 0 and result.stdout.strip() != ""
+
+
+def resident_kb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def stop(process):
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def start_until_visible(command, title, env):
+    """The process and its seconds from exec to a visible window, or None when it died first."""
+    began = time.perf_counter()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while not visible_window(title):
+        if process.poll() is not None:
+            return None, 0
+        if time.perf_counter() - began > 30:
+            raise SystemExit(f"{command[0]}: pencere görünmedi")
+        time.sleep(0.005)
+    return process, time.perf_counter() - began
+
+
+def window_start(command, title, env):
+    """Seconds from exec to a visible window, and resident memory after two idle seconds.
+    GoldenDict now and then aborts while it starts under Xvfb; such a start is
+    counted as a crash and tried again."""
+    starts, memory, crashes = [], [], 0
+    while len(starts) < RUNS:
+        process, seconds = start_until_visible(command, title, env)
+        if process is None:
+            crashes += 1
+            if crashes > RUNS:
+                raise SystemExit(f"{command[0]}: başlarken çöküyor")
+            continue
+        starts.append(seconds)
+        time.sleep(2)
+        memory.append(resident_kb(process.pid))
+        stop(process)
+    return statistics.median(starts), statistics.median(memory), crashes
+
+
+def mirsel_settings(home, capture_letter):
+    folder = os.path.join(home, "Pev Dezidev")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Mirsel.conf"), "w") as settings:
+        settings.write(f"[Ayarlar]\nKisayol Tusu={capture_letter}\nArka Planda Calissin=1\nSon Kullanilan Sozluk=1\n")
+    return os.path.join(folder, "Mirsel.conf")
+
+
+def goldendict_home(home):
+    folder = os.path.join(home, ".goldendict")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "config"), "w") as config:
+        config.write("<config>\n <paths>\n  <path recursive=\"1\">/usr/share/dictd</path>\n </paths>\n"
+                     " <preferences>\n  <interfaceLanguage>en_US</interfaceLanguage>\n"
+                     "  <enableTrayIcon>0</enableTrayIcon>\n  <startToTray>0</startToTray>\n"
+                     "  <checkForNewReleases>0</checkForNewReleases>\n </preferences>\n</config>\n")
+
+
+def process_time(command, runs=30):
+    times = []
+    for _ in range(runs):
+        began = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append(time.perf_counter() - began)
+    return statistics.median(times)
+
+
+def start_dictd(folder):
+    os.chmod(folder, 0o777)  # dictd drops its privileges before it writes its pid
+    config = os.path.join(folder, "dictd.conf")
+    port = 2699
+    with open(config, "w") as out:
+        out.write(f"global {{ listen_to 127.0.0.1\n port {port}\n pid_file {folder}/dictd.pid }}\n"
+                  "database fd-eng-tur { data /usr/share/dictd/freedict-eng-tur.dict.dz\n"
+                  " index /usr/share/dictd/freedict-eng-tur.index }\n")
+    subprocess.run(["dictd", "--config", config], check=True)
+    for _ in range(200):
+        if subprocess.run(["dict", "-h", "127.0.0.1", "-p", str(port), "-D"], capture_output=True).returncode == 0:
+            return port, os.path.join(folder, "dictd.pid")
+        time.sleep(0.02)
+    raise SystemExit("dictd başlamadı")
+
+
+def hotkey_to_lookup(env, settings_file):
+    """From the CTRL+K press to the looked-up word stored as a recent search,
+    which the window does right after it has shown the meaning."""
+    results = []
+    process = subprocess.Popen([os.path.join(BIN, "mirsel"), "-simge"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(2)
+    for word in WORDS:
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "primary", "-i"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(word.encode())
+        owner.stdin.close()
+        time.sleep(0.2)
+        began = time.perf_counter()
+        subprocess.run(["xdotool", "key", "ctrl+k"])
+        while True:
+            with open(settings_file, encoding="utf-8") as settings:
+                if f"={word}\n" in settings.read():
+                    break
+            if time.perf_counter() - began > 10:
+                raise SystemExit("kısayol tuşu aramayı başlatmadı")
+            time.sleep(0.002)
+        results.append(time.perf_counter() - began)
+        owner.kill()
+        owner.wait()
+    stop(process)
+    return statistics.median(results)
+
+
+def database_build(folder):
+    times = []
+    for run in range(3):
+        out = os.path.join(folder, f"vtb{run}")
+        os.makedirs(out)
+        began = time.perf_counter()
+        subprocess.run([os.path.join(BIN, "mirsel-vtb-yap"), "--cikti", out, "--libreoffice",
+                        os.path.join(BUILD, "kaynaklar", "libreoffice-l10n-tr", "root")],
+                       check=True, stdout=subprocess.DEVNULL)
+        times.append(time.perf_counter() - began)
+    return statistics.median(times)
+
+
+def keystroke_figures():
+    result = subprocess.run([os.path.join(BIN, "keystroke_bench")], capture_output=True, text=True,
+                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    return [line.strip() for line in result.stdout.splitlines() if "p95" in line]
+
+
+def main():
+    ensure_packages()
+    rows = []
+    with tempfile.TemporaryDirectory() as scratch:
+        server = start_xvfb()
+        try:
+            mirsel_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(scratch, "mirsel"))
+            settings_file = mirsel_settings(mirsel_env["XDG_CONFIG_HOME"], 75)
+            gd_env = dict(os.environ, HOME=os.path.join(scratch, "gd"))
+            goldendict_home(gd_env["HOME"])
+            # Both once before measuring, so that GoldenDict has indexed its dictionaries.
+            window_start(["goldendict"], "GoldenDict", gd_env)
+            m_start, m_rss, m_crashes = window_start([os.path.join(BIN, "mirsel")], f"^{TITLE}$", mirsel_env)
+            g_start, g_rss, g_crashes = window_start(["goldendict"], "GoldenDict", gd_env)
+            rows.append(("başlangıçtan görünen pencereye", f"{m_start * 1000:.0f} ms", f"{g_start * 1000:.0f} ms",
+                         m_start / g_start, "≤ 0.25"))
+            rows.append(("boşta bellek (RSS)", f"{m_rss / 1024:.1f} MiB", f"{g_rss / 1024:.1f} MiB",
+                         m_rss / g_rss, "≤ 0.25"))
+            hotkey = hotkey_to_lookup(mirsel_env, settings_file)
+        finally:
+            server.kill()
+        # Outside the private scratch folder: dictd reads it after dropping its privileges.
+        dictd_folder = tempfile.mkdtemp(prefix="mirsel-dictd-")
+        port, pid_file = start_dictd(dictd_folder)
+        try:
+            ara = statistics.median(process_time([os.path.join(BIN, "mirsel-ara"), "-s", "1", w]) for w in WORDS)
+            dict_ = statistics.median(process_time(["dict", "-h", "127.0.0.1", "-p", str(port), "-d", "fd-eng-tur", w])
+                                      for w in WORDS)
+        finally:
+            with open(pid_file) as pid:
+                os.kill(int(pid.read()), signal.SIGTERM)
+            shutil.rmtree(dictd_folder, ignore_errors=True)
+        rows.append(("terminalde bir arama (bütün süreç)", f"{ara * 1000:.1f} ms", f"{dict_ * 1000:.1f} ms",
+                     ara / dict_, "≤ 1.0"))
+        build = database_build(scratch)
+
+    print("\n| ölçü | Mirsel | rakip | oran | hedef |")
+    print("|---|---|---|---|---|")
+    for what, ours, theirs, ratio, goal in rows:
+        print(f"| {what} | {ours} | {theirs} | {ratio:.2f}× | {goal} |")
+    print(f"| kısayol tuşundan aranan sözcüğe (xdotool, PRIMARY) | {hotkey * 1000:.0f} ms | | | |")
+    print(f"| veritabanı derleme | {build:.1f} s | | | ≤ 10 s |")
+    print(f"\nBaşlarken çökme: Mirsel {m_crashes}, GoldenDict {g_crashes} ({RUNS} ölçümlük başlatmada).")
+    print("\nRakipler: GoldenDict (pencere), dict + yerel dictd (terminal). Tuş vuruşundan listeye ve anlama:")
+    for line in keystroke_figures():
+        print("  " + line)
+
+
+if __name__ == "__main__":
+    main()
