@@ -33,7 +33,12 @@ QString madeUpWord(QRandomGenerator &random)
 QString syntheticDatabase(const QString &cacheFolder, int headwords)
 {
     QDir().mkpath(cacheFolder);
-    const QString path = QDir(cacheFolder).filePath(QStringLiteral("sentetik-%1.vtb").arg(headwords));
+    // The name carries what the file format depends on, so a change of format
+    // builds a new file instead of failing to open the old one.
+    const QString path = QDir(cacheFolder).filePath(QStringLiteral("sentetik-%1-k%2-s%3.vtb")
+                                                        .arg(headwords)
+                                                        .arg(DatabaseFormat::kdfIterations)
+                                                        .arg(DatabaseFormat::cipherPageSize));
     if (QFile::exists(path))
         return path;
     const QString partial = path + QStringLiteral(".yapiliyor");

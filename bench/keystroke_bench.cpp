@@ -5,6 +5,7 @@
 // one of a million headwords.
 
 #include "FakePlatform.h"
+#include "BenchReport.h"
 #include "SyntheticDatabase.h"
 #include "lookup/AnaForm.h"
 #include "lookup/HeadwordListModel.h"
@@ -28,23 +29,6 @@
 #include <vector>
 
 namespace {
-
-QTextStream out(stdout);
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
-void report(const QString &what, const std::vector<double> &milliseconds)
-{
-    out << "  " << qSetFieldWidth(48) << Qt::left << what << qSetFieldWidth(0) << " p50 "
-        << QString::number(percentile(milliseconds, 0.5), 'f', 2) << " ms  p95 "
-        << QString::number(percentile(milliseconds, 0.95), 'f', 2) << " ms  max "
-        << QString::number(percentile(milliseconds, 1.0), 'f', 2) << " ms  (" << milliseconds.size() << ")\n";
-    out.flush();
-}
 
 // The processor time of this thread alone: other programs on a busy
 // machine stretch the wall clock, not this.
@@ -76,7 +60,8 @@ public:
     {
         m_form.Yükle();
         m_form.SözlükSeç(dictionary);
-        QTest::qWaitForWindowExposed(&m_form);
+        if (!QTest::qWaitForWindowExposed(&m_form))
+            throw RuntimeError(1, QStringLiteral("pencere görünmedi"));
     }
 
     Timing type(const QString &prefix)
@@ -120,7 +105,7 @@ void benchmark(const QString &name, const QString &path, int dictionary)
     const auto database =
         DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
     Bench bench(database.get(), dictionary);
-    out << name << '\n';
+    BenchReport::out() << name << '\n';
 
     struct Series
     {
@@ -133,9 +118,9 @@ void benchmark(const QString &name, const QString &path, int dictionary)
         }
         void report(const QString &what) const
         {
-            ::report(what + QStringLiteral(": tuştan listeye ve anlama"), search);
-            ::report(what + QStringLiteral(": boyanmış pencereye kadar"), painted);
-            ::report(what + QStringLiteral(": aynısı, işlemci zamanı"), processor);
+            ::BenchReport::line(what + QStringLiteral(": tuştan listeye ve anlama"), search);
+            ::BenchReport::line(what + QStringLiteral(": boyanmış pencereye kadar"), painted);
+            ::BenchReport::line(what + QStringLiteral(": aynısı, işlemci zamanı"), processor);
         }
     };
 
@@ -155,7 +140,7 @@ void benchmark(const QString &name, const QString &path, int dictionary)
         for (const auto &[rows, prefix] : crowded)
             worst.add(bench.type(prefix));
     worst.report(QStringLiteral("en kalabalık 20"));
-    out << "  en kalabalık: \"" << crowded.front().second << "\" (" << crowded.front().first << " sözcük), 20.: \""
+    BenchReport::out() << "  en kalabalık: \"" << crowded.front().second << "\" (" << crowded.front().first << " sözcük), 20.: \""
         << crowded.back().second << "\" (" << crowded.back().first << " sözcük)\n";
 }
 
@@ -171,19 +156,5 @@ int main(int argc, char *argv[])
     SaveSetting(AyarlarUygulamaAdı, Ayar::Bölüm, Ayar::KısayolTuşu, QStringLiteral("0"));
     AyarlarıOku();
 
-    const QString binFolder = QCoreApplication::applicationDirPath();
-    try {
-        const QString real = binFolder + QStringLiteral("/Mirsel.vtb");
-        if (QFile::exists(real))
-            benchmark(QStringLiteral("Gerçek İngilizce-Türkçe sözlük"), real, 1);
-        else
-            out << "Mirsel.vtb yok (" << real << "); gerçek sözlük atlandı (hedef: veritabani).\n";
-        const int size = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-        benchmark(QStringLiteral("Sentetik sözlük, %1 sözcük").arg(size),
-                  syntheticDatabase(binFolder + QStringLiteral("/../bench-cache"), size), 1);
-    } catch (const RuntimeError &error) {
-        out << "Hata " << error.number() << ": " << error.text() << '\n';
-        return 1;
-    }
-    return 0;
+    return BenchReport::onRealAndSynthetic(argc, argv, benchmark);
 }
