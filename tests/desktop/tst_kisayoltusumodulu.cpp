@@ -25,8 +25,8 @@ class TestKisayolTusuModulu : public QObject
     {
         Pencere pencere;
         HotkeyHandler işleyici;
-        explicit Kurulum(const QStringList &komutSatırı = {})
-            : pencere(komutSatırı), işleyici(pencere.tuşlar, pencere.masaüstü, *pencere.form)
+        explicit Kurulum(const QStringList &komutSatırı = {}, DictionaryDatabase *veritabanı = sözlükler())
+            : pencere(komutSatırı, veritabanı), işleyici(pencere.tuşlar, pencere.masaüstü, *pencere.form)
         {
         }
     };
@@ -76,6 +76,85 @@ private slots:
         QCOMPARE(k.pencere.anlam(), QStringLiteral("ağaç: ağaç anlamı"));
         QVERIFY(k.pencere.masaüstü.activatedWindows.contains(k.pencere.form.get()));
         QTRY_VERIFY(k.pencere.kutu().hasFocus() || !QApplication::focusWidget());
+    }
+
+    // Whatever the other program selected, the box gets at most 50
+    // characters of it and the window goes on looking words up.
+    void captureOfAnOddSelection_data()
+    {
+        QTest::addColumn<QString>("seçim");
+        QTest::addColumn<QString>("kutuda");
+        QTest::newRow("1 MB") << u"ağaç "_qs.repeated(210'000) << u"ağaç "_qs.repeated(10);
+        QTest::newRow("control characters") << u"\t\u0001ak\u0000\u001b\u007f\u0008"_qs
+                                            << u"\u0001ak\u0000\u001b\u007f\u0008"_qs;
+        QTest::newRow("right to left") << u" \u0643\u062a\u0627\u0628 \u05e1\u05e4\u05e8\u202eak\u202c "_qs
+                                       << u"\u0643\u062a\u0627\u0628 \u05e1\u05e4\u05e8\u202eak\u202c"_qs;
+    }
+
+    void captureOfAnOddSelection()
+    {
+        QFETCH(QString, seçim);
+        Kurulum k;
+        k.pencere.masaüstü.selection = seçim;
+        QVERIFY(k.pencere.tuşlar.press(GlobalKey::Capture));
+        QTEST(k.pencere.kutu().currentText(), "kutuda");
+        QCOMPARE(k.pencere.durum(), AnaForm::bulunamadı);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!k.pencere.form->AramaSürüyor());
+
+        k.pencere.masaüstü.selection = u"kitap"_qs;
+        QVERIFY(k.pencere.tuşlar.press(GlobalKey::Capture));
+        QCOMPARE(k.pencere.liste(), QStringList{u"kitap"_qs});
+    }
+
+    // A hundred presses within a second, each capture letting the next one in
+    // while it runs, with typing in between; without a dictionary every
+    // search also waits in its error dialog meanwhile.
+    void aStormOfPressesLeavesNothingStuck_data()
+    {
+        QTest::addColumn<bool>("sözlükVar");
+        QTest::newRow("dictionary") << true;
+        QTest::newRow("no dictionary") << false;
+    }
+
+    void aStormOfPressesLeavesNothingStuck()
+    {
+        QFETCH(bool, sözlükVar);
+        Kurulum k({}, sözlükVar ? sözlükler() : nullptr);
+        QTimer yanıtlayıcı;
+        int hataKutuları = 0;
+        connect(&yanıtlayıcı, &QTimer::timeout, [&] {
+            if (auto *kutu = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++hataKutuları;
+                kutu->button(QMessageBox::Yes)->click();
+            }
+        });
+        yanıtlayıcı.start(5);
+
+        const QStringList seçimler{u"ağaç"_qs, QString(), u"  kit \n"_qs, u"a"_qs, u"ak"_qs.repeated(40)};
+        QObject fırtına;
+        int basılan = 0;
+        for (int i = 0; i < 100; ++i)
+            QTimer::singleShot(i * 10, &fırtına, [&, i] {
+                k.pencere.masaüstü.selection = seçimler[i % seçimler.size()];
+                basılan += k.pencere.tuşlar.press(GlobalKey::Capture);
+                if (i % 3 == 0)
+                    yaz(k.pencere.kutu().lineEdit(), u"ı"_qs);
+            });
+        QTRY_COMPARE_WITH_TIMEOUT(basılan, 100, 20000);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!k.pencere.form->AramaSürüyor());
+        QVERIFY(k.pencere.kutu().currentText().size() <= 50);
+        QCOMPARE(hataKutuları > 0, !sözlükVar);
+
+        k.pencere.masaüstü.selection = u"kitap"_qs;
+        QVERIFY(k.pencere.tuşlar.press(GlobalKey::Capture));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(k.pencere.kutu().currentText(), u"kitap"_qs);
+        QCOMPARE(k.pencere.liste(), sözlükVar ? QStringList{u"kitap"_qs} : QStringList{});
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!k.pencere.form->AramaSürüyor());
     }
 
     void captureWithoutSelectionOnlyBringsTheWindowForward()

@@ -7,7 +7,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
+#include <csignal>
 
 using namespace AnaFormFixture;
 
@@ -138,6 +142,45 @@ private slots:
         p.form->ArananlarListesiniBoşalt();
         QCOMPARE(p.kutu().count(), 0);
         QCOMPARE(p.kutu().currentText(), u"ağ"_qs);
+    }
+
+    // A window that types is killed at random moments while its searches
+    // are being stored: the file it leaves always reads, and holds the
+    // searches in the order made, short of at most the one in flight.
+    void aKillWhileStoringLosesAtMostTheSearchInFlight()
+    {
+        const QString yazan = QCoreApplication::applicationDirPath() + u"/arananlariyazan"_qs;
+        QVERIFY(QFile::exists(yazan));
+        const auto geriAl = qScopeGuard([öncekiAyarlar = qgetenv("XDG_CONFIG_HOME")] {
+            qputenv("XDG_CONFIG_HOME", öncekiAyarlar);
+        });
+        int saklananlarınToplamı = 0;
+        for (int tur = 0; tur < 12; ++tur) {
+            QProcess çocuk;
+            çocuk.start(yazan, {m_klasör.path()});
+            QVERIFY(çocuk.waitForStarted());
+            QVERIFY(çocuk.waitForReadyRead(10000));
+            QThread::msleep(QRandomGenerator::global()->bounded(350));
+            ::kill(pid_t(çocuk.processId()), SIGKILL);
+            QVERIFY(çocuk.waitForFinished());
+            QStringList bildirilen = QString::fromUtf8(çocuk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            const QString ayarKlasörü = bildirilen.takeFirst();
+
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(ayarKlasörü));
+            QStringList saklanan;
+            for (const auto &[anahtar, metin] : GetAllSettings(AyarlarUygulamaAdı, Ayar::ArananlarBölümü)) {
+                QCOMPARE(anahtar, QStringLiteral("Sira-%1").arg(saklanan.size() + 1));
+                saklanan << metin;
+            }
+            QVERIFY2(takeSettingsNotice().isEmpty(), "the file was damaged");
+            // The window may be killed between handing a search over and telling it.
+            QVERIFY2(saklanan.size() >= bildirilen.size() - 1 && saklanan.size() <= bildirilen.size() + 1,
+                     qPrintable(saklanan.join(u' ') + u" / "_qs + bildirilen.join(u' ')));
+            const qsizetype ortak = std::min(saklanan.size(), bildirilen.size());
+            QCOMPARE(saklanan.mid(0, ortak), bildirilen.mid(0, ortak));
+            saklananlarınToplamı += saklanan.size();
+        }
+        QVERIFY(saklananlarınToplamı > 0);
     }
 };
 

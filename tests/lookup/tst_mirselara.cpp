@@ -1,9 +1,11 @@
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryWriter.h"
+#include "store/SqlCipher.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 class TestMirselAra : public QObject
 {
@@ -29,6 +31,22 @@ class TestMirselAra : public QObject
         process.waitForFinished(10000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // Damaged copies of the dictionary file: cut to half, and one without a table.
+    QString damagedCopy(const QString &name, const char *sql)
+    {
+        const QString copy = m_dir.filePath(name);
+        QFile::copy(m_database, copy);
+        if (sql) {
+            sqlite3 *db = SqlCipher::openKeyed(copy, DatabaseFormat::defaultPassword, SQLITE_OPEN_READWRITE);
+            SqlCipher::execute(db, sql);
+            sqlite3_close(db);
+        } else {
+            QFile file(copy);
+            file.resize(file.size() / 2);
+        }
+        return copy;
     }
 
 private slots:
@@ -89,6 +107,11 @@ private slots:
         QTest::newRow("unknown option") << QStringList{u"-x"_qs, u"ab"_qs} << 2 << u"Kullanım:"_qs;
         QTest::newRow("missing file") << QStringList{u"--veritabani"_qs, u"/yok/Mirsel.vtb"_qs, u"ab"_qs} << 3 << u"Hata Kodu: 14"_qs;
         QTest::newRow("not a database") << QStringList{u"--veritabani"_qs, QStringLiteral(MIRSEL_ARA), u"ab"_qs} << 3 << u"Hata Kodu: 26"_qs;
+        QTest::newRow("truncated") << QStringList{u"--veritabani"_qs, damagedCopy(u"yarim.vtb"_qs, nullptr), u"kit"_qs}
+                                   << 3 << u"Hata Kodu: 11"_qs;
+        QTest::newRow("table missing")
+            << QStringList{u"--veritabani"_qs, damagedCopy(u"tablosuz.vtb"_qs, "DROP TABLE TurkceIngilizceTablosu"), u"kit"_qs}
+            << 3 << u"Hata Kodu: 1 "_qs;
     }
 
     void reportsUsageAndDatabaseErrors()

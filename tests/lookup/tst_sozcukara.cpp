@@ -4,6 +4,8 @@
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
 #include "startup/ProgramValues.h"
+#include "store/DatabaseFormat.h"
+#include "store/SqlCipher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,9 +17,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace AnaFormFixture;
 
@@ -28,6 +32,31 @@ class TestSozcukAra : public QObject
     QTemporaryDir m_klasör;
 
     static QString metni(const char *utf8) { return QString::fromUtf8(utf8); }
+
+    // A copy of the fixture's dictionary file, damaged by `bozma` (SQL run on
+    // it) or, without one, with noise over every page after the first.
+    std::unique_ptr<DictionaryDatabase> bozukKopya(const QString &bozma)
+    {
+        const QString yol = m_klasör.filePath(u"bozuk.vtb"_qs);
+        QFile::remove(yol);
+        if (!QFile::copy(m_klasör.filePath(u"Mirsel.vtb"_qs), yol))
+            return nullptr;
+        const QLatin1String parola(DatabaseFormat::defaultPassword);
+        if (bozma.isEmpty()) {
+            QFile dosya(yol);
+            if (!dosya.open(QIODevice::ReadWrite))
+                return nullptr;
+            QByteArray gürültü(dosya.size() - DatabaseFormat::cipherPageSize, Qt::Uninitialized);
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(gürültü.data()), gürültü.size() / 4);
+            dosya.seek(DatabaseFormat::cipherPageSize);
+            dosya.write(gürültü);
+        } else {
+            sqlite3 *db = SqlCipher::openKeyed(yol, parola.latin1(), SQLITE_OPEN_READWRITE);
+            SqlCipher::execute(db, bozma.toUtf8().constData());
+            sqlite3_close(db);
+        }
+        return DictionaryDatabase::open(yol, DatabaseFormat::connectString(parola));
+    }
 
 private slots:
     void initTestCase()
@@ -272,6 +301,45 @@ private slots:
         QVERIFY(soru.contains(u"Hata Kodu: 91"_qs));
         QCOMPARE(p.durum(), AnaForm::bulunamadı);
         QVERIFY(!p.form->AramaSürüyor());
+    }
+
+    // A file that opened but breaks under a search: every search reports its
+    // own error and ends cleanly, and a dictionary still whole goes on answering.
+    void aDamagedDatabaseReportsEachSearchAndTheWindowGoesOn_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<int>("hataKodu");
+        QTest::addColumn<bool>("türkçeSağlam");
+        QTest::newRow("query missing") << u"DELETE FROM Sorgular WHERE Ad = 'IngilizceTurkceSorgusu'"_qs << 1 << true;
+        QTest::newRow("table missing") << u"DROP TABLE IngilizceTurkceTablosu"_qs << 1 << true;
+        QTest::newRow("noise after the first page") << QString() << 11 << false;
+    }
+
+    void aDamagedDatabaseReportsEachSearchAndTheWindowGoesOn()
+    {
+        QFETCH(QString, bozma);
+        QFETCH(int, hataKodu);
+        QFETCH(bool, türkçeSağlam);
+        const auto veritabanı = bozukKopya(bozma);
+        QVERIFY(veritabanı);
+        Pencere p({}, veritabanı.get());
+        p.form->SözlükSeç(1);
+        for (const QString &metin : {u"bo"_qs, u"in"_qs}) {
+            QString soru;
+            sonrakiKutuyuYanıtla(QMessageBox::Yes, &soru);
+            p.kutu().setEditText(metin);
+            QVERIFY2(soru.contains(u"Hata Kodu: %1\n"_qs.arg(hataKodu)), qPrintable(soru));
+            QCOMPARE(p.durum(), AnaForm::bulunamadı);
+            QVERIFY(p.liste().isEmpty());
+            QVERIFY(!QApplication::overrideCursor());
+            QVERIFY(!p.form->AramaSürüyor());
+        }
+        if (türkçeSağlam) {
+            p.form->SözlükSeç(0);
+            p.kutu().setEditText(u"ak"_qs);
+            QCOMPARE(p.liste(), (QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}));
+            QCOMPARE(p.anlam(), u"ak: ak anlamı"_qs);
+        }
     }
 
     // The error dialog lets events run while a search is under way; a text

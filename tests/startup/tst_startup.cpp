@@ -108,16 +108,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file"); // empty: none
         QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("truncated");
         QTest::addColumn<int>("number");
-        QTest::newRow("missing") << QByteArray() << QString() << 14;
-        QTest::newRow("damaged") << QByteArray(8192, 'x') << QString() << 26;
-        QTest::newRow("wrong password") << QByteArray() << u"başka"_qs << 26;
+        QTest::newRow("missing") << QByteArray() << QString() << false << 14;
+        QTest::newRow("damaged") << QByteArray(8192, 'x') << QString() << false << 26;
+        QTest::newRow("wrong password") << QByteArray() << u"başka"_qs << false << 26;
+        QTest::newRow("truncated") << QByteArray() << QString() << true << 11;
     }
 
     void aDatabaseThatCannotBeOpenedIsReportedAndStartUpGoesOn()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, password);
+        QFETCH(bool, truncated);
         QFETCH(int, number);
         if (!file.isEmpty()) {
             QFile damaged(m_dataFolder + u"Mirsel.vtb"_qs);
@@ -125,6 +128,10 @@ private slots:
             damaged.write(file);
         } else if (!password.isEmpty()) {
             writeDatabase(password);
+        } else if (truncated) {
+            writeDatabase(QString::fromLatin1(DatabaseFormat::defaultPassword));
+            QFile cut(m_dataFolder + u"Mirsel.vtb"_qs);
+            QVERIFY(cut.resize(cut.size() / 2));
         }
         MessageBoxAnswerer answerer(QMessageBox::Yes);
         Startup startup(options());
