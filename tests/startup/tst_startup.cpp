@@ -171,7 +171,7 @@ private slots:
         Startup startup(refused);
         QCOMPARE(startup.run(), Startup::Outcome::Refused);
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, u"Programın çalışabilmesi için bilgisayarınızda Linux ile \"Qt 6.4\" veya "
+        QCOMPARE(answerer.seen.first().text, u"Programın çalışabilmesi için bilgisayarınızda NT 4.0 ile \"Servis Pack 3\" veya "
                                              u"daha yüksek bir sürümün yüklü olması gerekiyor."_qs);
         QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
         QVERIFY(!m_atLoad.reached);
