@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-translations-l10n libsqlcipher-dev sqlcipher zlib1g-dev
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev
   fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils
