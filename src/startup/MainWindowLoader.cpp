@@ -1,6 +1,8 @@
 #include "MainWindowLoader.h"
 
+#include "DataFolder.h"
 #include "KarsilamaFormu.h"
+#include "Startup.h"
 #include "desktop/KisayolTusuFormu.h"
 #include "desktop/KisayolTusuModulu.h"
 #include "info/BaglantiAcici.h"
@@ -75,4 +77,11 @@ QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, co
     QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &AnaForm::Çıkış);
     window->Yükle();
     return window;
+}
+
+StartupOptions StartupOptions::forProgram(const QStringList &arguments)
+{
+    std::shared_ptr<DesktopSession> desktop = createDesktopSession();
+    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow,
+            [desktop](QWidget *window) { desktop->activateWindow(window); }};
 }

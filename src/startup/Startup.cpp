@@ -4,7 +4,6 @@
 #include "DataFolder.h"
 #include "ErrorHandling.h"
 #include "KarsilamaFormu.h"
-#include "MainWindowLoader.h"
 #include "ProgramValues.h"
 #include "SingleInstance.h"
 #include "platform/DesktopSession.h"
@@ -17,13 +16,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
-
-StartupOptions StartupOptions::forProgram(const QStringList &arguments)
-{
-    std::shared_ptr<DesktopSession> desktop = createDesktopSession();
-    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow,
-            [desktop](QWidget *window) { desktop->activateWindow(window); }};
-}
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
 
