@@ -1,7 +1,7 @@
 // Types three words into the lookup window, offscreen, then waits to be
 // killed. The first line out is the settings folder; after it, each text
 // the window adds to its recent searches, as soon as it was handed to the
-// writer.
+// writer. The next key waits until that write is done.
 
 #include "AnaFormFixture.h"
 
@@ -39,9 +39,12 @@ int main(int argc, char *argv[])
             p.form->Temizle();
         else
             yaz(p.kutu().lineEdit(), QString(tuş));
-        if (p.kutu().count() > önceki)
+        if (p.kutu().count() > önceki) {
             çıktı << p.kutu().itemText(0) << Qt::endl;
+            // A typist slower than the disk: one search in flight at a time.
+            p.form->arananlar().bekle();
+        }
     });
-    klavye.start(20); // a fast typist
+    klavye.start(20);
     return app.exec();
 }
