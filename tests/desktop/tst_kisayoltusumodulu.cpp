@@ -133,15 +133,20 @@ private slots:
 
         const QStringList seçimler{u"ağaç"_qs, QString(), u"  kit \n"_qs, u"a"_qs, u"ak"_qs.repeated(40)};
         QObject fırtına;
-        int basılan = 0;
-        for (int i = 0; i < 100; ++i)
-            QTimer::singleShot(i * 10, &fırtına, [&, i] {
+        int basılan = 0, süren = 0, içİçe = 0, aramadaBasılan = 0;
+        for (int i = 0; i < 100; ++i) // in pairs, so the second comes while the first is captured
+            QTimer::singleShot(i / 2 * 20, &fırtına, [&, i] {
                 k.pencere.masaüstü.selection = seçimler[i % seçimler.size()];
+                içİçe = std::max(içİçe, ++süren);
+                aramadaBasılan += k.pencere.form->AramaSürüyor();
                 basılan += k.pencere.tuşlar.press(GlobalKey::Capture);
                 if (i % 3 == 0)
                     yaz(k.pencere.kutu().lineEdit(), u"ı"_qs);
+                --süren;
             });
         QTRY_COMPARE_WITH_TIMEOUT(basılan, 100, 20000);
+        QVERIFY(içİçe > 1);
+        QCOMPARE(aramadaBasılan > 0, !sözlükVar);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!k.pencere.form->AramaSürüyor());
