@@ -66,7 +66,12 @@ AnaForm::AnaForm(DictionaryDatabase *sözlükler, GlobalKeys *tuşlar, DesktopSe
     bağla();
 }
 
-AnaForm::~AnaForm() = default;
+// QWidget's destructor closes the window, and the focus leaving the word box
+// makes it report its text as picked: this window's own parts are gone by then.
+AnaForm::~AnaForm()
+{
+    m_denetimler.ArananSözcükKutusu->disconnect(this);
+}
 
 void AnaForm::bağla()
 {

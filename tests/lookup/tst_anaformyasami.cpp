@@ -268,6 +268,21 @@ private slots:
         QCOMPARE(kutu->toPlainText(), u"kitap: kitap anlamı"_qs);
     }
 
+    // Its destructor closes the window and the focus leaves the word box,
+    // which reports a listed text as picked: by then the window's own parts
+    // are gone (the undefined-behaviour sanitizer sees it).
+    void destroyedWithTheFocusOnAListedWord()
+    {
+        Pencere p;
+        QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+        p.kutu().setEditText(u"ağ"_qs);
+        p.kutu().setEditText(u"kit"_qs);
+        QVERIFY(p.kutu().findText(u"kit"_qs) >= 0);
+        p.kutu().setFocus();
+        QVERIFY(p.kutu().hasFocus());
+        p.form.reset();
+    }
+
     void informationDialogs()
     {
         Pencere p;
