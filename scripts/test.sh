@@ -3,6 +3,13 @@
 # tests under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Read only by a build with -DMIRSEL_SANITIZE=ON; options already set win.
+supp=$PWD/scripts/lsan.supp
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 scripts/setup.sh
 cd "${MIRSEL_BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)" "$@"
