@@ -56,7 +56,9 @@ Startup::Outcome Startup::run()
     });
     // AyarlarUygulamaAdı, FocusLabelColour, YazıBoyutları and ZeminRenkleri
     // are constants; the palette colour of ZeminRenkleri is read when used.
-    step([] { AyarlarıOku(); }); // TODO(AyarlarFormu): load the settings dialog hidden; its load step reads them
+    // The settings dialog is made when it is opened, from the main window it
+    // changes; the preferences it would read on loading are read here.
+    step([] { AyarlarıOku(); });
     step([] {
         if (const QString notice = takeSettingsNotice(); !notice.isEmpty())
             CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);

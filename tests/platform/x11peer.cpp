@@ -30,14 +30,14 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-bool grab(xcb_connection_t *connection, xcb_window_t root, xcb_key_symbols_t *symbols, const std::string &spec)
+bool grab(xcb_connection_t *connection, xcb_window_t root, xcb_key_symbols_t *symbols, const std::string &combination)
 {
-    const size_t plus = spec.find('+');
+    const size_t plus = combination.find('+');
     if (plus == std::string::npos)
         return false;
-    const std::string modifier = spec.substr(0, plus);
+    const std::string modifier = combination.substr(0, plus);
     const uint16_t modifiers = modifier == "ctrl" ? uint16_t(XCB_MOD_MASK_CONTROL) : uint16_t(XCB_MOD_MASK_ANY);
-    const KeySym keysym = XStringToKeysym(spec.substr(plus + 1).c_str());
+    const KeySym keysym = XStringToKeysym(combination.substr(plus + 1).c_str());
     xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keysym);
     bool grabbed = codes && *codes != XCB_NO_SYMBOL;
     for (const xcb_keycode_t *code = codes; code && *code != XCB_NO_SYMBOL; ++code) {
@@ -45,7 +45,7 @@ bool grab(xcb_connection_t *connection, xcb_window_t root, xcb_key_symbols_t *sy
             connection, xcb_grab_key_checked(connection, 0, root, modifiers, *code, XCB_GRAB_MODE_ASYNC,
                                              XCB_GRAB_MODE_ASYNC));
         if (error && error->error_code == badAccess)
-            std::printf("held %s\n", spec.c_str());
+            std::printf("held %s\n", combination.c_str());
         grabbed = grabbed && !error;
         free(error);
     }
