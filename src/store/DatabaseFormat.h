@@ -14,7 +14,8 @@ inline constexpr auto fileName = "Mirsel.vtb";
 inline constexpr auto defaultPassword = "pEv218";
 
 // Key derivation cost, paid at every open: SQLCipher's 64,000 iterations
-// take ~90 ms here, 4,000 ~10 ms, 256 under 1 ms. The password is the same
+// take ~90 ms here, 4,000 ~10 ms, 256 ~2 ms (most of it OpenSSL setting up
+// its digests, which fewer iterations do not save). The password is the same
 // in every copy of the program (its role is the file format's, not a
 // secret's), so iterations would only slow the terminal lookup, which opens
 // the file for each word.
