@@ -2,6 +2,7 @@
 // tray (trayer), the keys come from xdotool, the selection from xclip, and
 // power-off goes to a stand-in logind on a private bus.
 
+#include "platform/PeerProcess.h"
 #include "settings/ProgramAyarlari.h"
 #include "settings/SettingsStore.h"
 #include "store/DatabaseFormat.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -43,7 +45,8 @@ class TestMasaustu : public QObject
 
     QTemporaryDir m_dir;
     QString m_program;
-    QProcess m_bus, m_login1, m_trayer, m_mirsel, m_selection;
+    std::unique_ptr<PeerProcess> m_bus, m_login1, m_trayer, m_selection;
+    QProcess m_mirsel;
     QString m_trayIcon;
 
     QString settings() const
@@ -56,10 +59,8 @@ class TestMasaustu : public QObject
 
     void select(const QString &text)
     {
-        m_selection.start(QStringLiteral("xclip"), {u"-quiet"_qs, u"-selection"_qs, u"primary"_qs, u"-i"_qs});
-        QVERIFY(m_selection.waitForStarted());
-        m_selection.write(text.toUtf8());
-        m_selection.closeWriteChannel();
+        m_selection = std::make_unique<PeerProcess>(
+            QStringLiteral("xclip"), QStringList{u"-quiet"_qs, u"-selection"_qs, u"primary"_qs, u"-i"_qs}, text.toUtf8());
         QTRY_COMPARE(output(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
     }
 
@@ -81,18 +82,19 @@ private slots:
             writer.finish();
         }
 
-        m_bus.start(QStringLiteral("dbus-daemon"), {u"--session"_qs, u"--nofork"_qs, u"--print-address"_qs,
-                                                    u"--address=unix:path="_qs + m_dir.filePath(u"bus"_qs)});
-        QVERIFY(m_bus.waitForReadyRead(10000));
-        const QString bus = QString::fromUtf8(m_bus.readLine()).trimmed();
-        m_login1.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(FAKE_LOGIN1), bus, u"accept"_qs});
-        QByteArray said;
-        QTRY_VERIFY_WITH_TIMEOUT((said += m_login1.readAllStandardOutput()).contains("ready\n"), 10000);
+        m_bus = std::make_unique<PeerProcess>(
+            QStringLiteral("dbus-daemon"), QStringList{u"--session"_qs, u"--nofork"_qs, u"--print-address"_qs,
+                                                       u"--address=unix:path="_qs + m_dir.filePath(u"bus"_qs)});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_bus->lines().isEmpty(), 10000);
+        const QString bus = m_bus->lines().first();
+        m_login1 = std::make_unique<PeerProcess>(QStringLiteral("/usr/bin/python3"),
+                                                 QStringList{QStringLiteral(FAKE_LOGIN1), bus, u"accept"_qs});
+        QTRY_VERIFY_WITH_TIMEOUT(m_login1->hasLine(u"ready"_qs), 10000);
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.toUtf8());
 
-        m_trayer.start(QStringLiteral("trayer"), {u"--edge"_qs, u"top"_qs, u"--align"_qs, u"right"_qs,
-                                                  u"--widthtype"_qs, u"pixel"_qs, u"--width"_qs, u"100"_qs,
-                                                  u"--height"_qs, u"24"_qs});
+        m_trayer = std::make_unique<PeerProcess>(
+            QStringLiteral("trayer"), QStringList{u"--edge"_qs, u"top"_qs, u"--align"_qs, u"right"_qs, u"--widthtype"_qs,
+                                                  u"pixel"_qs, u"--width"_qs, u"100"_qs, u"--height"_qs, u"24"_qs});
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows({u"--class"_qs, u"trayer"_qs}).isEmpty(), 10000);
     }
 
@@ -110,8 +112,7 @@ private slots:
 
     void cleanup()
     {
-        m_selection.kill();
-        m_selection.waitForFinished();
+        m_selection.reset();
         if (m_mirsel.state() != QProcess::NotRunning) {
             m_mirsel.terminate();
             QVERIFY(m_mirsel.waitForFinished(10000));
@@ -120,10 +121,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (QProcess *process : {&m_trayer, &m_login1, &m_bus}) {
-            process->kill();
-            process->waitForFinished();
-        }
+        m_trayer.reset();
+        m_login1.reset();
+        m_bus.reset();
     }
 
     void trayIconDoubleClickShowsTheWindow()
@@ -205,8 +205,7 @@ private slots:
         xdotool({u"windowfocus"_qs, u"--sync"_qs, questionBoxes().first()});
         xdotool({u"key"_qs, u"Return"_qs}); // "Evet"
         QVERIFY(m_mirsel.waitForFinished(10000));
-        QByteArray login1Said;
-        QTRY_VERIFY_WITH_TIMEOUT((login1Said += m_login1.readAllStandardOutput()).contains("PowerOff True"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_login1->hasLine(u"PowerOff True"_qs), 5000);
         QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
     }
 };
