@@ -85,7 +85,6 @@ void RecentSearches::ekle(QComboBox &kutu, const QString &bölüm) const
 
 void RecentSearches::yükle(QComboBox &kutu, const QString &bölüm) const
 {
-    m_yazıcı.bekle();
     const auto çiftler = GetAllSettings(m_uygulama, bölüm);
     if (çiftler.isEmpty())
         return;
@@ -96,7 +95,6 @@ void RecentSearches::yükle(QComboBox &kutu, const QString &bölüm) const
 
 void RecentSearches::boşalt(QComboBox &kutu) const
 {
-    m_yazıcı.bekle(); // nothing of the old list may land after the section is gone
     EditTextKept korunan(kutu);
     kutu.clear();
 }

@@ -6,7 +6,7 @@
 
 SettingsWriter::SettingsWriter(QString uygulama) : m_uygulama(std::move(uygulama))
 {
-    m_sıra.setMaxThreadCount(1);
+    m_eşitleyici.setMaxThreadCount(1);
 }
 
 SettingsWriter::~SettingsWriter()
@@ -16,16 +16,22 @@ SettingsWriter::~SettingsWriter()
 
 void SettingsWriter::sakla(const QString &bölüm, const QList<QPair<QString, QString>> &çiftler)
 {
-    m_sıra.start([uygulama = m_uygulama, bölüm, çiftler] {
-        try {
-            SaveSettings(uygulama, bölüm, çiftler);
-        } catch (const std::exception &) {
-            // The recent searches are a convenience: a write that fails is skipped without a word.
-        }
+    try {
+        ReplaceSettings(m_uygulama, bölüm, çiftler);
+    } catch (const std::exception &) {
+        // The recent searches are a convenience: a write that fails is skipped without a word.
+        return;
+    }
+    // One sync covers every write before it, so a burst of keystrokes asks for one.
+    if (m_eşitlemeBekliyor.exchange(true))
+        return;
+    m_eşitleyici.start([this] {
+        m_eşitlemeBekliyor = false; // a write from now on needs a sync of its own
+        SyncSettings(m_uygulama);
     });
 }
 
 void SettingsWriter::bekle()
 {
-    m_sıra.waitForDone();
+    m_eşitleyici.waitForDone();
 }

@@ -5,19 +5,23 @@
 #include <QString>
 #include <QThreadPool>
 
-// Stores settings on a worker thread, one write after the other in the
-// order given. Each write reaches the disk durably, which takes longer than
-// a keystroke may; the window goes on meanwhile.
+#include <atomic>
+
+// Stores settings at once, and brings them to the disk on a worker thread.
+// Replacing the file takes a fraction of a keystroke and survives the
+// program being killed; the fsync that makes it survive a power failure
+// takes longer than a keystroke may, so the window does not wait for it.
 class SettingsWriter
 {
 public:
     explicit SettingsWriter(QString uygulama);
-    ~SettingsWriter(); // waits for the writes still to be done
+    ~SettingsWriter(); // waits for the disk
 
     void sakla(const QString &bölüm, const QList<QPair<QString, QString>> &çiftler);
-    void bekle(); // until every write given so far is on the disk
+    void bekle(); // until everything stored so far is on the disk
 
 private:
     QString m_uygulama;
-    QThreadPool m_sıra;
+    std::atomic_bool m_eşitlemeBekliyor = false;
+    QThreadPool m_eşitleyici;
 };

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -180,10 +182,23 @@ QByteArray serialised(const QList<Section> &sections)
     return text.toUtf8();
 }
 
-// The directory entry of a renamed file is durable only once its folder is.
-void syncFolder(const QString &folder)
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+void syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -215,21 +230,15 @@ public:
         return nullptr;
     }
 
+    // Replaces the file by rename. Once this returns, the new contents
+    // survive the program being killed; a power failure only after sync().
     void write(const QList<Section> &sections)
     {
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QDir().mkpath(folder))
             fail(QStringLiteral("klasör oluşturulamadı"));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly))
-            fail(file.errorString());
-        // The file may hold the database password: the user's eyes only.
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        const QByteArray bytes = serialised(sections);
-        if (file.write(bytes) != bytes.size() || !file.commit())
-            fail(file.errorString());
-        syncFolder(folder);
+        replaceFile(serialised(sections));
         m_sections = sections;
         m_stamp = stampOf(m_path);
         m_loaded = true;
@@ -239,6 +248,25 @@ private:
     [[noreturn]] void fail(const QString &why) const
     {
         throw RuntimeError(fileAccessError, QStringLiteral("Ayarlar kaydedilemedi (%1): %2").arg(m_path, why));
+    }
+
+    // Written beside the file and renamed over it, so a reader sees the old
+    // file or the new one, never a part. No fsync here: that is what costs
+    // (about 15 ms) and a killed process loses nothing the kernel holds.
+    void replaceFile(const QByteArray &bytes) const
+    {
+        QByteArray temporary = QFile::encodeName(m_path) + ".XXXXXX";
+        // The file may hold the database password: the user's eyes only (mkostemp makes it 0600).
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            fail(QString::fromLocal8Bit(std::strerror(errno)));
+        const bool written = writeAll(fd, bytes);
+        const int savedErrno = errno;
+        if (::close(fd) != 0 || !written || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+            const int error = written ? errno : savedErrno;
+            ::unlink(temporary.constData());
+            fail(QString::fromLocal8Bit(std::strerror(error)));
+        }
     }
 
     void load(const FileStamp &onDisk)
@@ -338,11 +366,26 @@ void SaveSetting(const QString &application, const QString &section, const QStri
 
 void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
 {
+    ReplaceSettings(application, section, pairs);
+    SyncSettings(application);
+}
+
+void ReplaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
+{
     QMutexLocker lock(&mutex);
     SettingsFile &file = fileOf(application);
     QList<Section> sections = file.sections();
     saveInto(sections, section, pairs);
     file.write(sections);
+}
+
+// Needs no lock: it touches only the disk, and whichever version of the file
+// it reaches, a later write asks for its own sync.
+void SyncSettings(const QString &application)
+{
+    const QString path = settingsFilePath(application);
+    syncPath(path, 0);
+    syncPath(QFileInfo(path).absolutePath(), O_DIRECTORY); // the rename is durable only once the folder is
 }
 
 void DeleteSetting(const QString &application, const QString &section)
@@ -353,6 +396,8 @@ void DeleteSetting(const QString &application, const QString &section)
     if (sections.removeIf([&](const Section &s) { return s.name == section; }) == 0)
         throw RuntimeError(5, QStringLiteral("Ayarlarda \"%1\" bölümü yok.").arg(section));
     file.write(sections);
+    lock.unlock();
+    SyncSettings(application);
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section)

@@ -7,7 +7,8 @@
 // The per-user settings store: application, section and key address a text
 // value. The file lives under $XDG_CONFIG_HOME; an application name with a
 // backslash ("Pev Dezidev\Mirsel") gives a two-level path. Every write
-// reaches the disk at once and atomically.
+// replaces the file atomically; all but ReplaceSettings also wait until it
+// is on the disk.
 QString GetSetting(const QString &application, const QString &section, const QString &key,
                    const QString &defaultValue = QString());
 void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value);
@@ -19,6 +20,11 @@ QList<QPair<QString, QString>> GetAllSettings(const QString &application, const 
 // Several keys of one section in a single write of the file, as if saved one
 // by one in the given order (the recent searches rewrite ten keys at once).
 void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
+
+// SaveSettings without waiting for the disk: what it wrote survives the
+// program being killed at once, and a power failure after SyncSettings.
+void ReplaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
+void SyncSettings(const QString &application);
 
 // The file that holds the application's settings.
 QString settingsFilePath(const QString &application);

@@ -1,7 +1,7 @@
 // Types three words into the lookup window, offscreen, then waits to be
-// killed. The first line out is the settings folder; after it, each text
-// the window adds to its recent searches, as soon as it was handed to the
-// writer. The next key waits until that write is done.
+// killed. The first line out is the settings folder, as the typing starts; after it, each text
+// the window adds to its recent searches, as soon as it was stored. The
+// keys come faster than the disk can take a durable write.
 
 #include "AnaFormFixture.h"
 
@@ -21,10 +21,8 @@ int main(int argc, char *argv[])
     QTemporaryDir klasör(QFile::decodeName(argv[1]) + QStringLiteral("/yazan-XXXXXX"));
     hazırla(klasör);
     ayarlarıSıfırla();
-    QTextStream çıktı(stdout);
-    çıktı << klasör.filePath(QStringLiteral("config")) << Qt::endl;
-
     Pencere p;
+    QTextStream çıktı(stdout);
     // Found prefixes: ağ ağa ağaç, ki kit kita kitap, ak akı akıl; ten, as
     // many as the list keeps before it starts rewriting itself.
     const QString tuşlar = QStringLiteral("ağaç\nkitap\nakıl");
@@ -39,12 +37,10 @@ int main(int argc, char *argv[])
             p.form->Temizle();
         else
             yaz(p.kutu().lineEdit(), QString(tuş));
-        if (p.kutu().count() > önceki) {
+        if (p.kutu().count() > önceki)
             çıktı << p.kutu().itemText(0) << Qt::endl;
-            // A typist slower than the disk: one search in flight at a time.
-            p.form->arananlar().bekle();
-        }
     });
-    klavye.start(20);
+    çıktı << klasör.filePath(QStringLiteral("config")) << Qt::endl;
+    klavye.start(3);
     return app.exec();
 }

@@ -19,10 +19,8 @@ namespace {
 
 using Çiftler = QList<QPair<QString, QString>>;
 
-// What is on the disk once the window's background writes are done.
-Çiftler saklananlar(const Pencere &p)
+Çiftler saklananlar()
 {
-    p.form->arananlar().bekle();
     return GetAllSettings(AyarlarUygulamaAdı, Ayar::ArananlarBölümü);
 }
 
@@ -71,11 +69,11 @@ private slots:
                 p.kutu().setEditText(metin); // "zz" finds nothing and is not kept
             QCOMPARE(listesi(p.kutu()), (QStringList{u"kit"_qs, u"ak"_qs, u"ağ"_qs}));
             QCOMPARE(p.kutu().currentText(), u"kit"_qs);
-            QCOMPARE(saklananlar(p), sıralı({u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
+            QCOMPARE(saklananlar(), sıralı({u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
 
             p.kutu().setEditText(u"AĞ"_qs); // already there in other letter case
             QCOMPARE(listesi(p.kutu()).size(), 3);
-            QCOMPARE(saklananlar(p).size(), 3);
+            QCOMPARE(saklananlar().size(), 3);
         }
         Pencere yeniden;
         QCOMPARE(listesi(yeniden.kutu()), (QStringList{u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
@@ -91,7 +89,7 @@ private slots:
         QStringList beklenen = bulunanlar.mid(1);
         std::reverse(beklenen.begin(), beklenen.end());
         QCOMPARE(listesi(p.kutu()), beklenen);
-        QCOMPARE(saklananlar(p), sıralı(beklenen));
+        QCOMPARE(saklananlar(), sıralı(beklenen));
 
         Pencere yeniden;
         QCOMPARE(listesi(yeniden.kutu()), beklenen);
@@ -123,8 +121,8 @@ private slots:
         QCOMPARE(p.kutu().count(), 12);
         p.kutu().setEditText(u"ak"_qs);
         QCOMPARE(p.kutu().count(), 12);
-        QCOMPARE(saklananlar(p).size(), 12);
-        QCOMPARE(saklananlar(p).first().second, u"eski1"_qs);
+        QCOMPARE(saklananlar().size(), 12);
+        QCOMPARE(saklananlar().first().second, u"eski1"_qs);
     }
 
     void keptOnlyWhenTheOptionIsOn()
@@ -135,7 +133,7 @@ private slots:
         QCOMPARE(p.kutu().count(), 0);
         p.kutu().setEditText(u"ak"_qs);
         QCOMPARE(p.kutu().count(), 0);
-        QCOMPARE(saklananlar(p).size(), 1);
+        QCOMPARE(saklananlar().size(), 1);
 
         ProgramAyarları.ArananlarıSakla = 1;
         p.kutu().setEditText(u"ağ"_qs);
@@ -160,7 +158,7 @@ private slots:
             çocuk.start(yazan, {m_klasör.path()});
             QVERIFY(çocuk.waitForStarted());
             QVERIFY(çocuk.waitForReadyRead(10000));
-            QThread::msleep(QRandomGenerator::global()->bounded(350));
+            QThread::msleep(QRandomGenerator::global()->bounded(80)); // about as long as the typing
             ::kill(pid_t(çocuk.processId()), SIGKILL);
             QVERIFY(çocuk.waitForFinished());
             QStringList bildirilen = QString::fromUtf8(çocuk.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -173,8 +171,8 @@ private slots:
                 saklanan << metin;
             }
             QVERIFY2(takeSettingsNotice().isEmpty(), "the file was damaged");
-            // The window may be killed between handing a search over and telling it.
-            QVERIFY2(saklanan.size() >= bildirilen.size() - 1 && saklanan.size() <= bildirilen.size() + 1,
+            // The window may be killed between storing a search and telling it.
+            QVERIFY2(saklanan.size() == bildirilen.size() || saklanan.size() == bildirilen.size() + 1,
                      qPrintable(saklanan.join(u' ') + u" / "_qs + bildirilen.join(u' ')));
             const qsizetype ortak = std::min(saklanan.size(), bildirilen.size());
             QCOMPARE(saklanan.mid(0, ortak), bildirilen.mid(0, ortak));

@@ -105,6 +105,19 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RuntimeError, DeleteSetting(app, u"Arananlar"_qs));
     }
 
+    void aWriteThatCannotReachTheDiskSaysSo()
+    {
+        QFile inTheWay(QFileInfo(filePath()).absolutePath()); // a file where the folder should be
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        try {
+            ReplaceSettings(app, u"Arananlar"_qs, {{u"Sira-1"_qs, u"kitap"_qs}});
+            QFAIL("the write did not fail");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), 75);
+        }
+    }
+
     void seesWhatAnotherProcessWrote()
     {
         SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Eski"_qs);
