@@ -9,6 +9,8 @@ Installs goldendict, dictd and dict when they are missing; windows run under
 their own Xvfb server.
 """
 import os
+import re
+import select
 import shutil
 import signal
 import statistics
@@ -50,9 +52,9 @@ def start_xvfb():
     raise SystemExit("Xvfb başlatılamadı")
 
 
-def visible_window(name):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True, text=True)
-    return result.returncode == 0 and result.stdout.strip() != ""
+def window_name(window):
+    result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True)
+    return result.stdout.strip()
 
 
 def resident_kb(pid):
@@ -73,16 +75,37 @@ def stop(process):
 
 
 def start_until_visible(command, title, env):
-    """The process and its seconds from exec to a visible window, or None when it died first."""
+    """The process and its seconds from exec to the mapping of its window
+    titled `title` (a regular expression), or None when it died first.
+    The maps are reported by the X server as they happen; asking for the
+    window over and over would take processor time from the program measured."""
+    watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    time.sleep(0.3)  # until it has asked for the events
     began = time.perf_counter()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    while not visible_window(title):
-        if process.poll() is not None:
-            return None, 0
-        if time.perf_counter() - began > 30:
-            raise SystemExit(f"{command[0]}: pencere görünmedi")
-        time.sleep(0.005)
-    return process, time.perf_counter() - began
+    try:
+        pending, mapped = b"", None
+        while True:
+            if process.poll() is not None:
+                return None, 0
+            if time.perf_counter() - began > 30:
+                raise SystemExit(f"{command[0]}: pencere görünmedi")
+            if not select.select([watcher.stdout], [], [], 0.1)[0]:
+                continue
+            pending += os.read(watcher.stdout.fileno(), 65536)
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                if line.startswith(b"MapNotify"):
+                    mapped = time.perf_counter()
+                elif mapped is not None and b"window 0x" in line:
+                    window = line.split(b"window ")[1].split(b",")[0].decode()
+                    if re.search(title, window_name(window)):
+                        return process, mapped - began
+                    mapped = None
+    finally:
+        watcher.kill()
+        watcher.wait()
 
 
 def window_start(command, title, env):

@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +54,8 @@ SingleInstance::SingleInstance(const QString &title, QObject *parent)
 SingleInstance::~SingleInstance()
 {
     m_server.close();
+    if (m_lock >= 0)
+        ::close(m_lock); // the file stays: removing it could part two later copies on two files
 }
 
 QString SingleInstance::runtimeFolder()
@@ -73,10 +77,12 @@ bool SingleInstance::claim()
 {
     if (!privateFolder(runtimeFolder()))
         return true; // nowhere safe to meet: run rather than refuse to start
-    m_lock = std::make_unique<QLockFile>(runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
-    m_lock->setStaleLockTime(0); // only a dead holder's lock is stale
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    const QByteArray lockPath = QFile::encodeName(runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
+    m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0)
+        return true; // as above: run rather than refuse
+    if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(std::exchange(m_lock, -1));
         askRunningCopy();
         return false;
     }

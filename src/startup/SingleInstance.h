@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -10,7 +9,8 @@
 // file and listens on a local socket, both in a folder only the user can
 // enter; a later copy finds the lock taken and asks the first, through the
 // socket, to bring its main window forward. Taking the lock is atomic, so
-// two copies started at the same moment give one running program.
+// two copies started at the same moment give one running program, and the
+// kernel drops it with the process, however that ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,6 @@ private:
     void answer(class QLocalSocket *socket);
 
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lock = -1; // the open lock file while this copy holds it
     QLocalServer m_server;
 };

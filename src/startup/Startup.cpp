@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include <future>
+
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
 
 Startup::~Startup()
@@ -26,6 +28,11 @@ Startup::~Startup()
 
 Startup::Outcome Startup::run()
 {
+    // The open (key derivation, the first pages) is done on another core
+    // while the steps before it run; a failure is reported at its own step.
+    auto opening = std::async(std::launch::async, [path = m_options.dataFolder + QLatin1String(DatabaseFormat::fileName)] {
+        return DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+    });
     Procedure step(Procedure::OnError::Report);
     QString title;
     step([&] { title = ProgramTitle(); });
@@ -51,8 +58,7 @@ Startup::Outcome Startup::run()
     step([&] { letTheSplashPaint(); });
     step([&] {
         setSözlükVeritabanı(nullptr);
-        setSözlükVeritabanı(DictionaryDatabase::open(m_options.dataFolder + QLatin1String(DatabaseFormat::fileName),
-                                                     DatabaseFormat::connectString(databasePassword())));
+        setSözlükVeritabanı(opening.get());
     });
     // AyarlarUygulamaAdı, FocusLabelColour, YazıBoyutları and ZeminRenkleri
     // are constants; the palette colour of ZeminRenkleri is read when used.

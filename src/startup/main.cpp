@@ -1,6 +1,7 @@
 // mirsel: the resident dictionary window.
 
 #include "Startup.h"
+#include "platform/FontConfigurationPreload.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 2;
     }
+    const auto fontConfiguration = preloadFontConfiguration();
     QApplication app(argc, argv);
     installTurkishQtTexts(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirsel/mirsel.png")));
