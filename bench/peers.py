@@ -23,6 +23,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
 BIN = os.path.join(BUILD, "bin")
 TITLE = "Pev Yazılım - Mirsel 2.18"
+VERSION = "2.1.8"
 WORDS = ["book", "house", "computer", "water", "beautiful", "run", "table", "light"]
 RUNS = 7
 
@@ -145,11 +146,11 @@ def goldendict_home(home):
                      "  <checkForNewReleases>0</checkForNewReleases>\n </preferences>\n</config>\n")
 
 
-def process_time(command, runs=30):
+def process_time(command, runs=30, env=None):
     times = []
     for _ in range(runs):
         began = time.perf_counter()
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         times.append(time.perf_counter() - began)
     return statistics.median(times)
 
@@ -199,6 +200,27 @@ def hotkey_to_lookup(env, settings_file):
     return statistics.median(results)
 
 
+def terminal_lookups(env):
+    """mirsel-ara's median time per word: answered by a Mirsel running in the
+    tray (as dict is by dictd), and alone, opening the dictionary itself."""
+    def median_time():
+        return statistics.median(process_time([os.path.join(BIN, "mirsel-ara"), "-s", "1", w], env=env)
+                                 for w in WORDS)
+    alone = median_time()
+    resident = subprocess.Popen([os.path.join(BIN, "mirsel"), "-simge"], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    socket = os.path.join(env["XDG_RUNTIME_DIR"], "mirsel-ara-" + VERSION + ".sock")
+    for _ in range(500):
+        if os.path.exists(socket):
+            break
+        time.sleep(0.01)
+    else:
+        raise SystemExit("Mirsel aramaları karşılamadı")
+    served = median_time()
+    stop(resident)
+    return served, alone
+
+
 def database_build(folder):
     times = []
     for run in range(3):
@@ -224,7 +246,9 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         server = start_xvfb()
         try:
-            mirsel_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(scratch, "mirsel"))
+            runtime = os.path.join(scratch, "run")
+            os.mkdir(runtime, 0o700)
+            mirsel_env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(scratch, "mirsel"), XDG_RUNTIME_DIR=runtime)
             settings_file = mirsel_settings(mirsel_env["XDG_CONFIG_HOME"], 75)
             gd_env = dict(os.environ, HOME=os.path.join(scratch, "gd"))
             goldendict_home(gd_env["HOME"])
@@ -237,21 +261,23 @@ def main():
             rows.append(("boşta bellek (RSS)", f"{m_rss / 1024:.1f} MiB", f"{g_rss / 1024:.1f} MiB",
                          m_rss / g_rss, "≤ 0.25"))
             hotkey = hotkey_to_lookup(mirsel_env, settings_file)
+            ara, ara_alone = terminal_lookups(mirsel_env)
         finally:
             server.kill()
         # Outside the private scratch folder: dictd reads it after dropping its privileges.
         dictd_folder = tempfile.mkdtemp(prefix="mirsel-dictd-")
         port, pid_file = start_dictd(dictd_folder)
         try:
-            ara = statistics.median(process_time([os.path.join(BIN, "mirsel-ara"), "-s", "1", w]) for w in WORDS)
             dict_ = statistics.median(process_time(["dict", "-h", "127.0.0.1", "-p", str(port), "-d", "fd-eng-tur", w])
                                       for w in WORDS)
         finally:
             with open(pid_file) as pid:
                 os.kill(int(pid.read()), signal.SIGTERM)
             shutil.rmtree(dictd_folder, ignore_errors=True)
-        rows.append(("terminalde bir arama (bütün süreç)", f"{ara * 1000:.1f} ms", f"{dict_ * 1000:.1f} ms",
-                     ara / dict_, "≤ 1.0"))
+        rows.append(("terminalde bir arama (bütün süreç; Mirsel çalışırken)", f"{ara * 1000:.1f} ms",
+                     f"{dict_ * 1000:.1f} ms", ara / dict_, "≤ 1.0"))
+        rows.append(("aynısı, Mirsel çalışmazken (mirsel-ara-yerel)", f"{ara_alone * 1000:.1f} ms",
+                     f"{dict_ * 1000:.1f} ms", ara_alone / dict_, ""))
         build = database_build(scratch)
 
     print("\n| ölçü | Mirsel | rakip | oran | hedef |")

@@ -1,108 +1,141 @@
 // mirsel-ara: the window's word search from a terminal.
+//
+// A running Mirsel has the dictionary open and answers over its local
+// socket; only without one does mirsel-ara-yerel, beside this program, open
+// the file itself. This part loads neither Qt nor the cipher library: they
+// take longer to load than the whole lookup takes in the running program.
 
-#include "AramaMetni.h"
-#include "settings/DatabasePassword.h"
-#include "startup/DataFolder.h"
-#include "startup/RuntimeError.h"
-#include "store/DatabaseFormat.h"
-#include "store/DictionaryCatalogue.h"
-#include "store/DictionaryDatabase.h"
-#include "store/HeadwordKey.h"
+#include "TerminalWire.h"
+#include "platform/RuntimeFolder.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QTextStream>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
-enum ExitCode { Bulundu = 0, Bulunamadı = 1, KullanımHatası = 2, VeritabanıHatası = 3 };
+// Long enough for a busy window, short enough not to leave the user waiting
+// when it is stuck: the answer is then worked out here.
+constexpr int replyTimeoutMs = 2000;
 
-const char *const kullanım =
-    "Kullanım: mirsel-ara [-s SÖZLÜK] [-t] [-l] [--veritabani DOSYA] METİN\n"
-    "  -s SÖZLÜK            sözlük numarası (0-6) ya da anahtarı; varsayılan 0\n"
-    "                       0 TurkceIngilizce, 1 IngilizceTurkce, 2 TeknikTerimler,\n"
-    "                       3 BilisimTerimleri, 4 BilgisayarTerimleri,\n"
-    "                       5 ElektronikTerimleri, 6 TipTerimleri\n"
-    "  -t                   sadece tam sözcük bul\n"
-    "  -l                   bulunan bütün sözcükleri listele\n"
-    "  --veritabani DOSYA   başka bir sözlük dosyası kullan\n"
-    "Örnek: mirsel-ara -s 1 book\n";
-
-int usageError(const QString &why)
+class Socket
 {
-    QTextStream err(stderr);
-    if (!why.isEmpty())
-        err << "mirsel-ara: " << why << '\n';
-    err << QString::fromUtf8(kullanım);
-    return KullanımHatası;
+public:
+    Socket() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~Socket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Socket(const Socket &) = delete;
+    Socket &operator=(const Socket &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool sendAll(int fd, const std::string &bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += std::size_t(n);
+    }
+    return true;
 }
 
-int dictionaryIndex(const QString &value)
+// Everything until the running program closes the connection.
+std::optional<std::string> receiveAll(int fd)
 {
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (isNumber)
-        return DictionaryCatalogue::isValidIndex(number) ? number : -1;
-    return DictionaryCatalogue::indexOfKey(value);
+    std::string received;
+    char buffer[65536];
+    for (;;) {
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, replyTimeoutMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return received;
+        received.append(buffer, std::size_t(n));
+    }
+}
+
+std::optional<TerminalWire::Answer> askRunningMirsel(const std::vector<std::string> &arguments)
+{
+    const std::string folder = privateRuntimeFolder();
+    if (folder.empty())
+        return std::nullopt;
+    const std::string path = TerminalWire::socketPath(folder);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    Socket socket;
+    if (socket.fd() < 0 || ::connect(socket.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return std::nullopt;
+    if (!sendAll(socket.fd(), TerminalWire::request(arguments)))
+        return std::nullopt;
+    const auto received = receiveAll(socket.fd());
+    return received ? TerminalWire::readReply(*received) : std::nullopt;
+}
+
+bool writeAll(int fd, const std::string &bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += std::size_t(n);
+    }
+    return true;
+}
+
+std::string ownFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    const std::string executable(path, std::size_t(length));
+    return executable.substr(0, executable.rfind('/'));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption dictionaryOption(QStringLiteral("s"), QString(), QStringLiteral("SÖZLÜK"),
-                                              QStringLiteral("0"));
-    const QCommandLineOption wholeWordOption(QStringLiteral("t"));
-    const QCommandLineOption listOption(QStringLiteral("l"));
-    const QCommandLineOption databaseOption(QStringLiteral("veritabani"), QString(), QStringLiteral("DOSYA"));
-    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")});
-    parser.addOptions({dictionaryOption, wholeWordOption, listOption, databaseOption, helpOption});
-    if (!parser.parse(app.arguments()))
-        return usageError(parser.errorText());
-    if (parser.isSet(helpOption)) {
-        QTextStream(stdout) << QString::fromUtf8(kullanım);
-        return Bulundu;
+    if (const auto answer = askRunningMirsel({argv + 1, argv + argc})) {
+        writeAll(STDOUT_FILENO, answer->out);
+        writeAll(STDERR_FILENO, answer->err);
+        return answer->exitCode;
     }
-    if (parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("aranacak metin eksik"));
-    const int dictionary = dictionaryIndex(parser.value(dictionaryOption));
-    if (dictionary < 0)
-        return usageError(QStringLiteral("bilinmeyen sözlük: %1").arg(parser.value(dictionaryOption)));
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QString text = AramaMetni::düzelt(parser.positionalArguments().join(u' '));
-    if (text.size() < AramaMetni::enAzKarakter) {
-        err << " Lütfen, en az 2 karakter giriniz!\n";
-        return Bulunamadı;
-    }
-    const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption)
-                                                      : DataFolder() + QLatin1String(DatabaseFormat::fileName);
-    try {
-        auto database = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
-        const auto rows = database->searchHeadwords(dictionary, AramaMetni::desen(text, parser.isSet(wholeWordOption)));
-        if (rows.empty()) {
-            err << " Aradığınız ifade sözlükte bulunamadı!\n";
-            return Bulunamadı;
-        }
-        const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
-        const auto selected = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
-            return HeadwordKey::beginsWith(row.headword, text, language);
-        });
-        // Without an entry the window would select, the list is the answer.
-        if (parser.isSet(listOption) || selected == rows.end()) {
-            for (const HeadwordRow &row : rows)
-                out << row.headword << '\n';
-        } else {
-            out << selected->headword << ": " << database->meaning(dictionary, selected->number) << '\n';
-        }
-        return Bulundu;
-    } catch (const RuntimeError &error) {
-        err << "Hata Kodu: " << error.number() << "  Hata Mesajı: " << error.text() << '\n';
-        return VeritabanıHatası;
-    }
+    const std::string local = ownFolder() + "/mirsel-ara-yerel";
+    ::execv(local.c_str(), argv);
+    std::fprintf(stderr, "mirsel-ara: %s çalıştırılamadı: %s\n", local.c_str(), std::strerror(errno));
+    return 3;
 }

@@ -9,10 +9,12 @@
 #include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
 #include "lookup/AnaForm.h"
+#include "lookup/TerminalLookupServer.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
 #include "platform/SessionEnd.h"
 #include "settings/AyarlarFormu.h"
+#include "store/DatabaseFormat.h"
 
 #include <QPointer>
 
@@ -68,6 +70,8 @@ AnaFormPencereleri dialogsOf(AnaForm *window, MainWindowParts *parts, KarsilamaF
 QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)
 {
     auto *parts = new MainWindowParts(nullptr);
+    // Only the copy that holds the single-instance lock gets this far.
+    (new TerminalLookupServer(database, DataFolder() + QLatin1String(DatabaseFormat::fileName), parts))->listen();
     auto *window = new AnaForm(database, parts->keys.get(), parts->session.get(), arguments);
     parts->setParent(window);
     // A close that goes through ends the program; the window goes with it.

@@ -1,17 +1,16 @@
 #include "SingleInstance.h"
 
+#include "platform/RuntimeFolder.h"
+
 #include <QCryptographicHash>
-#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,23 +18,6 @@ namespace {
 const QByteArray request = QByteArrayLiteral("MIRSEL GOSTER\n");
 const QByteArray reply = QByteArrayLiteral("TAMAM\n");
 constexpr int waitMs = 3000;
-
-// Only a process of the same user may talk to the running copy.
-bool sameUser(const QLocalSocket *socket)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return ::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-           && peer.uid == ::getuid();
-}
-
-// A folder we created, that we own and that nobody else may enter.
-bool privateFolder(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
-}
 
 } // namespace
 
@@ -60,12 +42,7 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::runtimeFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && privateFolder(runtime))
-        return runtime;
-    const QString folder = QDir::tempPath() + QStringLiteral("/mirsel-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return folder;
+    return QFile::decodeName(QByteArray::fromStdString(privateRuntimeFolder()));
 }
 
 QString SingleInstance::socketPath() const
@@ -75,7 +52,7 @@ QString SingleInstance::socketPath() const
 
 bool SingleInstance::claim()
 {
-    if (!privateFolder(runtimeFolder()))
+    if (runtimeFolder().isEmpty())
         return true; // nowhere safe to meet: run rather than refuse to start
     const QByteArray lockPath = QFile::encodeName(runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
     m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -114,7 +91,7 @@ void SingleInstance::askRunningCopy() const
 void SingleInstance::answer(QLocalSocket *socket)
 {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!sameUser(socket)) {
+    if (!peerIsThisUser(int(socket->socketDescriptor()))) {
         socket->abort();
         return;
     }

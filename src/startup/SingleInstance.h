@@ -23,7 +23,8 @@ public:
     // False when another copy runs: it has been asked to come forward.
     bool claim();
 
-    // The per-user folder that holds the lock and the socket.
+    // The per-user folder that holds the lock and the socket; empty when
+    // there is no private one.
     static QString runtimeFolder();
     QString socketPath() const;
 

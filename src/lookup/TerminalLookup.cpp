@@ -1,0 +1,99 @@
+#include "TerminalLookup.h"
+
+#include "AramaMetni.h"
+#include "startup/RuntimeError.h"
+#include "store/DictionaryCatalogue.h"
+#include "store/DictionaryDatabase.h"
+#include "store/HeadwordKey.h"
+
+#include <QCommandLineParser>
+
+namespace TerminalLookup {
+
+namespace {
+
+const char *const kullanım =
+    "Kullanım: mirsel-ara [-s SÖZLÜK] [-t] [-l] [--veritabani DOSYA] METİN\n"
+    "  -s SÖZLÜK            sözlük numarası (0-6) ya da anahtarı; varsayılan 0\n"
+    "                       0 TurkceIngilizce, 1 IngilizceTurkce, 2 TeknikTerimler,\n"
+    "                       3 BilisimTerimleri, 4 BilgisayarTerimleri,\n"
+    "                       5 ElektronikTerimleri, 6 TipTerimleri\n"
+    "  -t                   sadece tam sözcük bul\n"
+    "  -l                   bulunan bütün sözcükleri listele\n"
+    "  --veritabani DOSYA   başka bir sözlük dosyası kullan\n"
+    "Örnek: mirsel-ara -s 1 book\n";
+
+TerminalWire::Answer usageError(const QString &why)
+{
+    TerminalWire::Answer answer{KullanımHatası, {}, {}};
+    if (!why.isEmpty())
+        answer.err = "mirsel-ara: " + why.toStdString() + '\n';
+    answer.err += kullanım;
+    return answer;
+}
+
+int dictionaryIndex(const QString &value)
+{
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return DictionaryCatalogue::isValidIndex(number) ? number : -1;
+    return DictionaryCatalogue::indexOfKey(value);
+}
+
+} // namespace
+
+TerminalWire::Answer answer(const QStringList &arguments, const QString &defaultDatabase, const DatabaseAt &databaseAt)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption dictionaryOption(QStringLiteral("s"), QString(), QStringLiteral("SÖZLÜK"),
+                                              QStringLiteral("0"));
+    const QCommandLineOption wholeWordOption(QStringLiteral("t"));
+    const QCommandLineOption listOption(QStringLiteral("l"));
+    const QCommandLineOption databaseOption(QStringLiteral("veritabani"), QString(), QStringLiteral("DOSYA"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")});
+    parser.addOptions({dictionaryOption, wholeWordOption, listOption, databaseOption, helpOption});
+    // Qt's own sentence would be in whatever language the process has
+    // translations for; the running program and the terminal must agree.
+    if (!parser.parse(QStringList{QStringLiteral("mirsel-ara")} + arguments))
+        return usageError(parser.unknownOptionNames().isEmpty()
+                              ? QStringLiteral("seçeneğin değeri eksik")
+                              : QStringLiteral("bilinmeyen seçenek: %1").arg(parser.unknownOptionNames().first()));
+    if (parser.isSet(helpOption))
+        return {Bulundu, kullanım, {}};
+    if (parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("aranacak metin eksik"));
+    const int dictionary = dictionaryIndex(parser.value(dictionaryOption));
+    if (dictionary < 0)
+        return usageError(QStringLiteral("bilinmeyen sözlük: %1").arg(parser.value(dictionaryOption)));
+
+    const QString text = AramaMetni::düzelt(parser.positionalArguments().join(u' '));
+    if (text.size() < AramaMetni::enAzKarakter)
+        return {Bulunamadı, {}, " Lütfen, en az 2 karakter giriniz!\n"};
+    const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : defaultDatabase;
+    try {
+        DictionaryDatabase &database = databaseAt(path);
+        const auto rows = database.searchHeadwords(dictionary, AramaMetni::desen(text, parser.isSet(wholeWordOption)));
+        if (rows.empty())
+            return {Bulunamadı, {}, " Aradığınız ifade sözlükte bulunamadı!\n"};
+        const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
+        const auto selected = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
+            return HeadwordKey::beginsWith(row.headword, text, language);
+        });
+        QString out;
+        // Without an entry the window would select, the list is the answer.
+        if (parser.isSet(listOption) || selected == rows.end()) {
+            for (const HeadwordRow &row : rows)
+                out += row.headword + u'\n';
+        } else {
+            out = selected->headword + QLatin1String(": ") + database.meaning(dictionary, selected->number) + u'\n';
+        }
+        return {Bulundu, out.toStdString(), {}};
+    } catch (const RuntimeError &error) {
+        return {VeritabanıHatası, {},
+                QStringLiteral("Hata Kodu: %1  Hata Mesajı: %2\n").arg(QString::number(error.number()), error.text()).toStdString()};
+    }
+}
+
+} // namespace TerminalLookup

@@ -1,0 +1,83 @@
+#include "TerminalLookupServer.h"
+
+#include "TerminalLookup.h"
+#include "platform/RuntimeFolder.h"
+#include "settings/DatabasePassword.h"
+#include "store/DatabaseFormat.h"
+#include "store/DictionaryDatabase.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A client that stops half-way is dropped rather than kept.
+constexpr int requestTimeoutMs = 3000;
+
+} // namespace
+
+TerminalLookupServer::TerminalLookupServer(DictionaryDatabase *resident, QString defaultDatabase, QObject *parent)
+    : QObject(parent), m_resident(resident), m_defaultDatabase(std::move(defaultDatabase))
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server.nextPendingConnection())
+            serve(socket);
+    });
+}
+
+bool TerminalLookupServer::listen()
+{
+    const std::string folder = privateRuntimeFolder();
+    if (folder.empty())
+        return false;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(TerminalWire::socketPath(folder)));
+    QLocalServer::removeServer(path);
+    return m_server.listen(path);
+}
+
+void TerminalLookupServer::serve(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    if (!peerIsThisUser(int(socket->socketDescriptor()))) {
+        socket->abort();
+        return;
+    }
+    QTimer::singleShot(requestTimeoutMs, socket, &QLocalSocket::abort);
+    // Freed with the connection below, which goes with the socket.
+    auto received = std::make_shared<QByteArray>();
+    const auto readRequest = [this, socket, received] {
+        if (socket->state() != QLocalSocket::ConnectedState)
+            return; // answered, or given up on
+        received->append(socket->readAll());
+        const auto reading = TerminalWire::readRequest(std::string_view(received->constData(), received->size()));
+        switch (reading.state) {
+        case TerminalWire::Reading::State::Incomplete: return;
+        case TerminalWire::Reading::State::Invalid: socket->abort(); return;
+        case TerminalWire::Reading::State::Complete: break;
+        }
+        QStringList arguments;
+        for (const std::string &argument : reading.fields)
+            arguments.append(QString::fromStdString(argument));
+        answer(socket, arguments);
+    };
+    connect(socket, &QLocalSocket::readyRead, this, readRequest);
+    readRequest(); // it may have come before the connection was taken
+}
+
+void TerminalLookupServer::answer(QLocalSocket *socket, const QStringList &arguments)
+{
+    std::unique_ptr<DictionaryDatabase> other;
+    const auto databaseAt = [&](const QString &path) -> DictionaryDatabase & {
+        if (m_resident && path == m_defaultDatabase)
+            return *m_resident;
+        other = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+        return *other;
+    };
+    const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, m_defaultDatabase, databaseAt));
+    socket->write(reply.data(), qint64(reply.size()));
+    socket->disconnectFromServer(); // once everything is written
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+class DictionaryDatabase;
+class QLocalSocket;
+
+// Answers mirsel-ara from the running program, with the dictionary it
+// already has open: the terminal then pays neither for loading the cipher
+// library nor for deriving the key. Only the user's own processes are
+// served, and only whole, well-formed requests.
+class TerminalLookupServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `resident` is the program's open dictionary, or null when it has none.
+    TerminalLookupServer(DictionaryDatabase *resident, QString defaultDatabase, QObject *parent = nullptr);
+
+    // Run only by the copy that holds the single-instance lock: a socket
+    // left there by a copy that crashed is replaced.
+    bool listen();
+
+private:
+    void serve(QLocalSocket *socket);
+    void answer(QLocalSocket *socket, const QStringList &arguments);
+
+    DictionaryDatabase *m_resident;
+    QString m_defaultDatabase;
+    QLocalServer m_server;
+};

@@ -1,0 +1,25 @@
+// mirsel-ara-yerel: mirsel-ara's answer worked out here, from the dictionary
+// file, when no running Mirsel can give it.
+
+#include "TerminalLookup.h"
+#include "settings/DatabasePassword.h"
+#include "startup/DataFolder.h"
+#include "store/DatabaseFormat.h"
+#include "store/DictionaryDatabase.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<DictionaryDatabase> opened;
+    const auto answer = TerminalLookup::answer(
+        app.arguments().mid(1), DataFolder() + QLatin1String(DatabaseFormat::fileName), [&](const QString &path) -> DictionaryDatabase & {
+            opened = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+            return *opened;
+        });
+    std::fwrite(answer.out.data(), 1, answer.out.size(), stdout);
+    std::fwrite(answer.err.data(), 1, answer.err.size(), stderr);
+    return answer.exitCode;
+}
