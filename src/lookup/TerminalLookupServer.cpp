@@ -1,6 +1,7 @@
 #include "TerminalLookupServer.h"
 
 #include "TerminalLookup.h"
+#include "platform/OwnUserConnection.h"
 #include "platform/RuntimeFolder.h"
 #include "settings/DatabasePassword.h"
 #include "store/DatabaseFormat.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QLocalSocket>
-#include <QTimer>
 
 #include <memory>
 
@@ -41,12 +41,8 @@ bool TerminalLookupServer::listen()
 
 void TerminalLookupServer::serve(QLocalSocket *socket)
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsThisUser(int(socket->socketDescriptor()))) {
-        socket->abort();
+    if (!admitOwnUserConnection(socket, requestTimeoutMs))
         return;
-    }
-    QTimer::singleShot(requestTimeoutMs, socket, &QLocalSocket::abort);
     // Freed with the connection below, which goes with the socket.
     auto received = std::make_shared<QByteArray>();
     const auto readRequest = [this, socket, received] {

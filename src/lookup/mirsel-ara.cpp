@@ -9,6 +9,7 @@
 #include "platform/RuntimeFolder.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -44,16 +45,18 @@ private:
     int m_fd;
 };
 
-bool sendAll(int fd, const std::string &bytes)
+// The socket and both outputs alike; a reader that went away makes it fail
+// rather than end the program (SIGPIPE is ignored).
+bool writeAll(int fd, const std::string &bytes)
 {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        sent += std::size_t(n);
+        written += std::size_t(n);
     }
     return true;
 }
@@ -95,24 +98,10 @@ std::optional<TerminalWire::Answer> askRunningMirsel(const std::vector<std::stri
     Socket socket;
     if (socket.fd() < 0 || ::connect(socket.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return std::nullopt;
-    if (!sendAll(socket.fd(), TerminalWire::request(arguments)))
+    if (!writeAll(socket.fd(), TerminalWire::request(arguments)))
         return std::nullopt;
     const auto received = receiveAll(socket.fd());
     return received ? TerminalWire::readReply(*received) : std::nullopt;
-}
-
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += std::size_t(n);
-    }
-    return true;
 }
 
 std::string ownFolder()
@@ -129,6 +118,7 @@ std::string ownFolder()
 
 int main(int argc, char *argv[])
 {
+    std::signal(SIGPIPE, SIG_IGN);
     if (const auto answer = askRunningMirsel({argv + 1, argv + argc})) {
         writeAll(STDOUT_FILENO, answer->out);
         writeAll(STDERR_FILENO, answer->err);

@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include "platform/OwnUserConnection.h"
 #include "platform/RuntimeFolder.h"
 
 #include <QCryptographicHash>
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
-#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -90,12 +90,8 @@ void SingleInstance::askRunningCopy() const
 
 void SingleInstance::answer(QLocalSocket *socket)
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!peerIsThisUser(int(socket->socketDescriptor()))) {
-        socket->abort();
+    if (!admitOwnUserConnection(socket, waitMs))
         return;
-    }
-    QTimer::singleShot(waitMs, socket, &QLocalSocket::abort);
     const auto readRequest = [this, socket] {
         // Nothing but the one request is accepted; a longer message is cut off.
         if (socket->bytesAvailable() < request.size() && !socket->canReadLine())
