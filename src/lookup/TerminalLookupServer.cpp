@@ -3,8 +3,6 @@
 #include "TerminalLookup.h"
 #include "platform/OwnUserConnection.h"
 #include "platform/RuntimeFolder.h"
-#include "settings/DatabasePassword.h"
-#include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QFile>
@@ -66,14 +64,22 @@ void TerminalLookupServer::serve(QLocalSocket *socket)
 
 void TerminalLookupServer::answer(QLocalSocket *socket, const QStringList &arguments)
 {
-    std::unique_ptr<DictionaryDatabase> other;
-    const auto databaseAt = [&](const QString &path) -> DictionaryDatabase & {
-        if (m_resident && path == m_defaultDatabase)
-            return *m_resident;
-        other = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
-        return *other;
+    // Another file is not opened here: a path from the command line could
+    // name a pipe or a slow disk and stop the window. The connection is cut
+    // without a reply, and mirsel-ara works that answer out itself.
+    struct NotServed
+    {
     };
-    const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, m_defaultDatabase, databaseAt));
-    socket->write(reply.data(), qint64(reply.size()));
-    socket->disconnectFromServer(); // once everything is written
+    const auto databaseAt = [this](const QString &path) -> DictionaryDatabase & {
+        if (!m_resident || path != m_defaultDatabase)
+            throw NotServed();
+        return *m_resident;
+    };
+    try {
+        const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, m_defaultDatabase, databaseAt));
+        socket->write(reply.data(), qint64(reply.size()));
+        socket->disconnectFromServer(); // once everything is written
+    } catch (const NotServed &) {
+        socket->abort();
+    }
 }

@@ -10,7 +10,8 @@ class QLocalSocket;
 // Answers mirsel-ara from the running program, with the dictionary it
 // already has open: the terminal then pays neither for loading the cipher
 // library nor for deriving the key. Only the user's own processes are
-// served, and only whole, well-formed requests.
+// served, only whole, well-formed requests, and only from the open
+// dictionary.
 class TerminalLookupServer : public QObject
 {
     Q_OBJECT

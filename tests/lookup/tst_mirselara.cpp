@@ -176,7 +176,12 @@ private slots:
         };
         for (const bool served : {false, true})
             for (const ErrorCase &c : cases)
-                QTest::addRow("%s, %s", served ? "served" : "alone", c.name) << served << c.arguments << c.exitCode << c.errorContains;
+                if (!served || !c.arguments.contains(u"--veritabani"_qs))
+                    QTest::addRow("%s, %s", served ? "served" : "alone", c.name) << served << c.arguments << c.exitCode << c.errorContains;
+        // The running program answers only from the dictionary it has open.
+        QTest::addRow("served, another file is left to the terminal")
+            << true << QStringList{u"--veritabani"_qs, damagedCopy(u"baska.vtb"_qs, nullptr), u"kit"_qs} << 3
+            << u"mirsel-ara-yerel çalıştırılamadı"_qs;
     }
 
     void reportsUsageAndDatabaseErrors()
