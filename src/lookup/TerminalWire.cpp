@@ -10,6 +10,18 @@ constexpr std::string_view requestHeader = "MIRSEL-ARA 1\n";
 constexpr std::size_t largestArgumentCount = 256;
 constexpr std::size_t largestReplyField = std::size_t(256) * 1024 * 1024; // every headword of a dictionary fits
 
+// Decimal as std::to_string writes it: no sign but a leading minus, no
+// leading zero, so every message has one spelling.
+template<typename Number>
+bool readNumber(std::string_view text, Number &number)
+{
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || (digits.front() == '0' && (digits.size() > 1 || digits.size() < text.size())))
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 void appendField(std::string &out, std::string_view field)
 {
     out += std::to_string(field.size());
@@ -24,10 +36,7 @@ Reading::State readField(std::string_view in, std::size_t &pos, std::string &fie
     if (lineEnd == std::string_view::npos)
         return in.size() - pos > 20 ? Reading::State::Invalid : Reading::State::Incomplete;
     std::size_t length = 0;
-    const char *first = in.data() + pos;
-    const char *last = in.data() + lineEnd;
-    const auto [end, error] = std::from_chars(first, last, length);
-    if (first == last || error != std::errc() || end != last)
+    if (!readNumber(in.substr(pos, lineEnd - pos), length))
         return Reading::State::Invalid;
     if (length > largest)
         return Reading::State::Invalid;
@@ -70,9 +79,7 @@ Reading readRequest(std::string_view received)
     if (const auto state = readField(received, pos, countField, largestRequest); state != Reading::State::Complete)
         return {state, {}};
     std::size_t count = 0;
-    const auto [end, error] = std::from_chars(countField.data(), countField.data() + countField.size(), count);
-    if (countField.empty() || error != std::errc() || end != countField.data() + countField.size()
-        || count > largestArgumentCount)
+    if (!readNumber(countField, count) || count > largestArgumentCount)
         return invalid;
     Reading reading{Reading::State::Complete, std::vector<std::string>(count)};
     for (std::string &argument : reading.fields)
@@ -98,8 +105,7 @@ std::optional<Answer> readReply(std::string_view received)
     for (std::string *field : {&code, &answer.out, &answer.err})
         if (readField(received, pos, *field, largestReplyField) != Reading::State::Complete)
             return std::nullopt;
-    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), answer.exitCode);
-    if (code.empty() || error != std::errc() || end != code.data() + code.size() || pos != received.size())
+    if (!readNumber(code, answer.exitCode) || pos != received.size())
         return std::nullopt;
     return answer;
 }

@@ -208,7 +208,7 @@ private slots:
         QVERIFY(whole.fields == arguments);
         for (const std::string &bad : {std::string("GET / HTTP/1.0\n"), request + "x", std::string("MIRSEL-ARA 1\n1\n9\n"),
                                       std::string("MIRSEL-ARA 1\n-1\n"), std::string("MIRSEL-ARA 1\n") + std::string(40, '9'),
-                                      std::string("MIRSEL-ARA 1\n5\n70000\n")})
+                                      std::string("MIRSEL-ARA 1\n5\n70000\n"), std::string("MIRSEL-ARA 1\n1\n01\nx")})
             QCOMPARE(TerminalWire::readRequest(bad).state, TerminalWire::Reading::State::Invalid);
 
         const TerminalWire::Answer answer{3, "çıktı\n", std::string(100000, 'e')};
@@ -217,6 +217,7 @@ private slots:
         QVERIFY(read && read->exitCode == 3 && read->out == answer.out && read->err == answer.err);
         QVERIFY(!TerminalWire::readReply(reply.substr(0, reply.size() - 1)));
         QVERIFY(!TerminalWire::readReply(reply + "\n"));
+        QVERIFY(!TerminalWire::readReply("-0\n0\n0\n")); // one spelling per message
     }
 
     // A stranger on the socket is dropped; a request that comes in pieces
