@@ -25,7 +25,7 @@ mkdir -p "$XDG_CONFIG_HOME/Pev Dezidev"
 printf '[Ayarlar]\nKisayol Tusu=0\n' >"$XDG_CONFIG_HOME/Pev Dezidev/Mirsel.conf"
 
 [ "$(readlink -f /usr/bin/mirsel)" = /usr/lib/mirsel/mirsel ] || fail "/usr/bin/mirsel does not lead to /usr/lib/mirsel"
-for file in mirsel mirsel-ara Mirsel.vtb KAYNAKLAR.txt; do
+for file in mirsel mirsel-ara mirsel-ara-yerel Mirsel.vtb KAYNAKLAR.txt; do
   [ -f "/usr/lib/mirsel/$file" ] || fail "/usr/lib/mirsel/$file is missing"
 done
 desktop-file-validate /usr/share/applications/mirsel.desktop || fail "the .desktop file is not valid"
@@ -44,6 +44,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   status=0
   xdotool search --onlyvisible --name "^Pev Yazılım - Mirsel 2.18$" >/dev/null || { echo "HATA: no window" >&2; status=1; }
   ls -l /proc/$pid/fd | grep -q " /usr/lib/mirsel/Mirsel.vtb$" || { echo "HATA: the database is not open" >&2; status=1; }
+  # Now the running window answers the terminal.
+  /usr/bin/mirsel-ara -s 1 book | grep -q "^book:" || { echo "HATA: no answer while the window runs" >&2; status=1; }
   kill $pid
   exit $status
 ' || fail "the installed window did not start with its database"
