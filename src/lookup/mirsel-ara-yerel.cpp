@@ -14,11 +14,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     std::unique_ptr<DictionaryDatabase> opened;
-    const auto answer = TerminalLookup::answer(
-        app.arguments().mid(1), DataFolder() + QLatin1String(DatabaseFormat::fileName), [&](const QString &path) -> DictionaryDatabase & {
-            opened = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
-            return *opened;
-        });
+    const auto open = [&](const QString &path) -> DictionaryDatabase & {
+        opened = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+        return *opened;
+    };
+    const QString ownDatabase = DataFolder() + QLatin1String(DatabaseFormat::fileName);
+    const auto answer = TerminalLookup::answer(app.arguments().mid(1), ownDatabase, open);
     std::fwrite(answer.out.data(), 1, answer.out.size(), stdout);
     std::fwrite(answer.err.data(), 1, answer.err.size(), stderr);
     return answer.exitCode;

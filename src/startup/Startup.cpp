@@ -30,8 +30,9 @@ Startup::Outcome Startup::run()
 {
     // The open (key derivation, the first pages) is done on another core
     // while the steps before it run; a failure is reported at its own step.
-    auto opening = std::async(std::launch::async, [path = m_options.dataFolder + QLatin1String(DatabaseFormat::fileName)] {
-        return DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+    const QString databasePath = m_options.dataFolder + QLatin1String(DatabaseFormat::fileName);
+    auto opening = std::async(std::launch::async, [databasePath] {
+        return DictionaryDatabase::open(databasePath, DatabaseFormat::connectString(databasePassword()));
     });
     Procedure step(Procedure::OnError::Report);
     QString title;
