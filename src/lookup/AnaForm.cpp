@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSystemTrayIcon>
 
@@ -129,6 +130,8 @@ void AnaForm::bağla()
 
 void AnaForm::Yükle()
 {
+    m_yükleniyor = true;
+    const auto yüklendi = qScopeGuard([this] { m_yükleniyor = false; });
     Procedure adım(Procedure::OnError::Report);
     adım([&] { setWindowTitle(ProgramTitle()); });
     adım([&] { durumaYaz(aramaİsteği); });
@@ -148,6 +151,8 @@ void AnaForm::Yükle()
             ArananlarıYükle(*m_denetimler.ArananSözcükKutusu, bölümArananlar);
     });
     adım([&] { ilkKullanımSorusunuSor(); });
+    if (m_sonKapanış)
+        return; // the session ended while the question was up
     adım([&] { RegisterHotkeys(); });
     adım([&] { anlamKutusunuBiçimle(); });
     adım([&] {
@@ -589,5 +594,14 @@ void AnaForm::closeEvent(QCloseEvent *event)
     adım([&] { UnregisterHotkeys(); });
     adım([&] { m_arananlar.bekle(); });
     event->accept();
-    QCoreApplication::quit();
+    if (!m_yükleniyor) {
+        QCoreApplication::quit();
+        return;
+    }
+    // The session ended while the program still loads (the first-use
+    // question is up): quit() would be lost, the main loop has not started.
+    // exit() ends the question's loop; the queued quit ends the main loop
+    // as soon as it runs.
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -128,4 +128,5 @@ private:
     bool m_meşgulİmleci = false;
     bool m_programKapatıyor = false;
     bool m_sonKapanış = false;
+    bool m_yükleniyor = false;
 };

@@ -153,6 +153,23 @@ private slots:
         QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
     }
 
+    // At the very first start the program asks about the capture key before
+    // its main loop runs; the session may end right then.
+    void endOfSessionDuringTheFirstUseQuestionEndsTheProgram()
+    {
+        m_mirsel.terminate();
+        QVERIFY(m_mirsel.waitForFinished(10000));
+        QDir(m_dir.filePath(u"config"_qs)).removeRecursively();
+        m_mirsel.start(m_program, {u"-simge"_qs});
+        QVERIFY(m_mirsel.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows({u"--name"_qs, u"^Kısayol$"_qs}).isEmpty(), 10000);
+        m_mirsel.terminate();
+        QVERIFY(m_mirsel.waitForFinished(10000));
+        QCOMPARE(m_mirsel.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_mirsel.exitCode(), 0);
+        QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
+    }
+
     void captureLooksUpTheSelection_data()
     {
         QTest::addColumn<QString>("selection");
