@@ -17,8 +17,8 @@ constexpr int requestTimeoutMs = 3000;
 
 } // namespace
 
-TerminalLookupServer::TerminalLookupServer(DictionaryDatabase *resident, QString defaultDatabase, QObject *parent)
-    : QObject(parent), m_resident(resident), m_defaultDatabase(std::move(defaultDatabase))
+TerminalLookupServer::TerminalLookupServer(DictionaryDatabase *resident, QObject *parent)
+    : QObject(parent), m_resident(resident)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -70,13 +70,14 @@ void TerminalLookupServer::answer(QLocalSocket *socket, const QStringList &argum
     struct NotServed
     {
     };
-    const auto databaseAt = [this](const QString &path) -> DictionaryDatabase & {
-        if (!m_resident || path != m_defaultDatabase)
+    const QString ownDatabase = m_resident ? m_resident->path() : QString();
+    const auto databaseAt = [&](const QString &path) -> DictionaryDatabase & {
+        if (!m_resident || path != ownDatabase)
             throw NotServed();
         return *m_resident;
     };
     try {
-        const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, m_defaultDatabase, databaseAt));
+        const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, ownDatabase, databaseAt));
         socket->write(reply.data(), qint64(reply.size()));
         socket->disconnectFromServer(); // once everything is written
     } catch (const NotServed &) {

@@ -18,7 +18,7 @@ class TerminalLookupServer : public QObject
 
 public:
     // `resident` is the program's open dictionary, or null when it has none.
-    TerminalLookupServer(DictionaryDatabase *resident, QString defaultDatabase, QObject *parent = nullptr);
+    explicit TerminalLookupServer(DictionaryDatabase *resident, QObject *parent = nullptr);
 
     // Run only by the copy that holds the single-instance lock: a socket
     // left there by a copy that crashed is replaced.
@@ -29,6 +29,5 @@ private:
     void answer(QLocalSocket *socket, const QStringList &arguments);
 
     DictionaryDatabase *m_resident;
-    QString m_defaultDatabase;
     QLocalServer m_server;
 };

@@ -7,6 +7,7 @@
 
 #include "TerminalWire.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/WriteAll.h"
 
 #include <cerrno>
 #include <csignal>
@@ -44,22 +45,6 @@ public:
 private:
     int m_fd;
 };
-
-// The socket and both outputs alike; a reader that went away makes it fail
-// rather than end the program (SIGPIPE is ignored).
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += std::size_t(n);
-    }
-    return true;
-}
 
 // Everything until the running program closes the connection.
 std::optional<std::string> receiveAll(int fd)
@@ -118,7 +103,7 @@ std::string ownFolder()
 
 int main(int argc, char *argv[])
 {
-    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN); // a reader that went away makes a write fail instead
     if (const auto answer = askRunningMirsel({argv + 1, argv + argc})) {
         writeAll(STDOUT_FILENO, answer->out);
         writeAll(STDERR_FILENO, answer->err);

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "platform/WriteAll.h"
 #include "startup/RuntimeError.h"
 
 #include <QDateTime>
@@ -182,20 +183,6 @@ QByteArray serialised(const QList<Section> &sections)
     return text.toUtf8();
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 void syncPath(const QString &path, int flags)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
@@ -260,7 +247,7 @@ private:
         const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             fail(QString::fromLocal8Bit(std::strerror(errno)));
-        const bool written = writeAll(fd, bytes);
+        const bool written = writeAll(fd, std::string_view(bytes.constData(), size_t(bytes.size())));
         const int savedErrno = errno;
         if (::close(fd) != 0 || !written || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
             const int error = written ? errno : savedErrno;

@@ -14,7 +14,6 @@
 #include "platform/GlobalKeys.h"
 #include "platform/SessionEnd.h"
 #include "settings/AyarlarFormu.h"
-#include "store/DatabaseFormat.h"
 
 #include <QPointer>
 
@@ -71,7 +70,7 @@ QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, co
 {
     auto *parts = new MainWindowParts(nullptr);
     // Only the copy that holds the single-instance lock gets this far.
-    (new TerminalLookupServer(database, DataFolder() + QLatin1String(DatabaseFormat::fileName), parts))->listen();
+    (new TerminalLookupServer(database, parts))->listen();
     auto *window = new AnaForm(database, parts->keys.get(), parts->session.get(), arguments);
     parts->setParent(window);
     // A close that goes through ends the program; the window goes with it.

@@ -24,7 +24,8 @@ constexpr int waitMs = 3000;
 SingleInstance::SingleInstance(const QString &title, QObject *parent)
     : QObject(parent),
       // The title carries the version: another build has another name.
-      m_name(QString::fromLatin1(QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex().left(24)))
+      m_name(QString::fromLatin1(QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha256).toHex().left(24))),
+      m_folder(QFile::decodeName(QByteArray::fromStdString(privateRuntimeFolder())))
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -40,21 +41,16 @@ SingleInstance::~SingleInstance()
         ::close(m_lock); // the file stays: removing it could part two later copies on two files
 }
 
-QString SingleInstance::runtimeFolder()
-{
-    return QFile::decodeName(QByteArray::fromStdString(privateRuntimeFolder()));
-}
-
 QString SingleInstance::socketPath() const
 {
-    return runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
+    return m_folder + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
 }
 
 bool SingleInstance::claim()
 {
-    if (runtimeFolder().isEmpty())
+    if (m_folder.isEmpty())
         return true; // nowhere safe to meet: run rather than refuse to start
-    const QByteArray lockPath = QFile::encodeName(runtimeFolder() + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
+    const QByteArray lockPath = QFile::encodeName(m_folder + QLatin1String("/mirsel-") + m_name + QLatin1String(".lock"));
     m_lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lock < 0)
         return true; // as above: run rather than refuse

@@ -23,9 +23,6 @@ public:
     // False when another copy runs: it has been asked to come forward.
     bool claim();
 
-    // The per-user folder that holds the lock and the socket; empty when
-    // there is no private one.
-    static QString runtimeFolder();
     QString socketPath() const;
 
 signals:
@@ -37,6 +34,7 @@ private:
     void answer(class QLocalSocket *socket);
 
     QString m_name;
+    QString m_folder; // holds the lock and the socket; empty when there is no private one
     int m_lock = -1; // the open lock file while this copy holds it
     QLocalServer m_server;
 };

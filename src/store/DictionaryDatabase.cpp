@@ -103,10 +103,10 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
         sqlite3_close(db);
         throw;
     }
-    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db));
+    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path));
 }
 
-DictionaryDatabase::DictionaryDatabase(sqlite3 *db) : m_db(db) {}
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
 
 DictionaryDatabase::~DictionaryDatabase()
 {

@@ -28,11 +28,14 @@ public:
     std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
     QString meaning(int dictionary, qint32 number);
 
+    const QString &path() const { return m_path; } // as it was opened
+
 private:
-    explicit DictionaryDatabase(sqlite3 *db);
+    DictionaryDatabase(sqlite3 *db, QString path);
     SqlCipher::Statement &storedQuery(int dictionary);
 
     sqlite3 *m_db;
+    QString m_path;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
 };

@@ -64,6 +64,16 @@ class TestMasaustu : public QObject
         QTRY_COMPARE(output(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
     }
 
+    // Ended as logout and shutdown end it: closed like "Çıkış", the dictionary in use stored.
+    void endTheSessionAndExpectAnOrderlyClose()
+    {
+        m_mirsel.terminate();
+        QVERIFY(m_mirsel.waitForFinished(10000));
+        QCOMPARE(m_mirsel.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_mirsel.exitCode(), 0);
+        QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
+    }
+
     static QStringList questionBoxes() { return visibleWindows({u"--name"_qs, u"^Mirsel$"_qs}); }
 
 private slots:
@@ -147,10 +157,7 @@ private slots:
 
     void endOfSessionClosesLikeExit()
     {
-        m_mirsel.terminate(); // what logout and shutdown send
-        QVERIFY(m_mirsel.waitForFinished(10000));
-        QCOMPARE(m_mirsel.exitStatus(), QProcess::NormalExit);
-        QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
+        endTheSessionAndExpectAnOrderlyClose();
     }
 
     // At the very first start the program asks about the capture key before
@@ -163,11 +170,7 @@ private slots:
         m_mirsel.start(m_program, {u"-simge"_qs});
         QVERIFY(m_mirsel.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows({u"--name"_qs, u"^Kısayol$"_qs}).isEmpty(), 10000);
-        m_mirsel.terminate();
-        QVERIFY(m_mirsel.waitForFinished(10000));
-        QCOMPARE(m_mirsel.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_mirsel.exitCode(), 0);
-        QVERIFY(settings().contains(u"Son Kullanilan Sozluk=0"_qs));
+        endTheSessionAndExpectAnOrderlyClose();
     }
 
     void captureLooksUpTheSelection_data()

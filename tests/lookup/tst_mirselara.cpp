@@ -112,7 +112,7 @@ private slots:
         writer.finish();
 
         m_resident = DictionaryDatabase::open(m_database, DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
-        m_server = std::make_unique<TerminalLookupServer>(m_resident.get(), m_database);
+        m_server = std::make_unique<TerminalLookupServer>(m_resident.get());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateFolder(u"run-served"_qs)));
         QVERIFY(m_server->listen());
         QDir().mkpath(m_dir.filePath(u"yalniz"_qs));
