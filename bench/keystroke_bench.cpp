@@ -7,10 +7,10 @@
 #include "FakePlatform.h"
 #include "BenchReport.h"
 #include "SyntheticDatabase.h"
-#include "lookup/AnaForm.h"
+#include "lookup/MainWindow.h"
 #include "lookup/HeadwordListModel.h"
 #include "lookup/MeaningBox.h"
-#include "settings/ProgramAyarlari.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "startup/RuntimeError.h"
 #include "store/DatabaseFormat.h"
@@ -58,15 +58,15 @@ public:
     Bench(DictionaryDatabase *database, int dictionary)
         : m_form(database, &m_keys, &m_desktop, {})
     {
-        m_form.Yükle();
-        m_form.SözlükSeç(dictionary);
+        m_form.load();
+        m_form.selectDictionary(dictionary);
         if (!QTest::qWaitForWindowExposed(&m_form))
             throw RuntimeError(1, QStringLiteral("pencere görünmedi"));
     }
 
     Timing type(const QString &prefix)
     {
-        QComboBox *box = m_form.denetimler().ArananSözcükKutusu;
+        QComboBox *box = m_form.controls().searchBox;
         box->setEditText(QString());
         press(box->lineEdit(), prefix[0]);
         QCoreApplication::processEvents();
@@ -78,8 +78,8 @@ public:
         QCoreApplication::processEvents();
         const double painted = double(timer.nsecsElapsed()) / 1e6;
         const double processor = threadMilliseconds() - processorStart;
-        const int rows = m_form.denetimler().sözcükler->rowCount();
-        if (rows > 0 && m_form.denetimler().SözcüğünAnlamıKutusu->document()->isEmpty())
+        const int rows = m_form.controls().headwords->rowCount();
+        if (rows > 0 && m_form.controls().meaningBox->document()->isEmpty())
             throw RuntimeError(1, QStringLiteral("\"%1\": anlam gösterilmedi").arg(prefix));
         return {search, painted, processor, rows};
     }
@@ -87,7 +87,7 @@ public:
 private:
     FakeGlobalKeys m_keys;
     FakeDesktopSession m_desktop;
-    AnaForm m_form;
+    MainWindow m_form;
 };
 
 QStringList twoLetterPrefixes()
@@ -153,8 +153,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SaveSetting(AyarlarUygulamaAdı, Ayar::Bölüm, Ayar::KısayolTuşu, QStringLiteral("0"));
-    AyarlarıOku();
+    SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("0"));
+    readProgramSettings();
 
     return BenchReport::onRealAndSynthetic(argc, argv, benchmark);
 }

@@ -2,7 +2,7 @@
 // goes to the disk (fsync), so the figures depend on the file system of
 // $TMPDIR; pass a folder to measure another one.
 
-#include "settings/ProgramAyarlari.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -30,30 +30,30 @@ int main(int argc, char *argv[])
     QTemporaryDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QLatin1String("/settings-bench-XXXXXX")
                                   : QString());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
-    ProgramAyarları = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
-    AyarlarıKaydet();
+    ProgramSettings = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
+    saveProgramSettings();
 
-    const QString arananlar = QStringLiteral("Arananlar");
+    const QString recentSearches = QStringLiteral("Arananlar");
     QTextStream out(stdout);
-    out << "settings file: " << settingsFilePath(AyarlarUygulamaAdı) << '\n';
+    out << "settings file: " << settingsFilePath(SettingsApplication) << '\n';
     out << "GetSetting (file unchanged):        "
-        << microsecondsEach(20000, [](int) { GetSetting(AyarlarUygulamaAdı, Ayar::Bölüm, Ayar::YazıTipi); }) << " µs\n";
-    out << "AyarlarıOku:                        " << microsecondsEach(2000, [](int) { AyarlarıOku(); }) << " µs\n";
+        << microsecondsEach(20000, [](int) { GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName); }) << " µs\n";
+    out << "AyarlarıOku:                        " << microsecondsEach(2000, [](int) { readProgramSettings(); }) << " µs\n";
     out << "SaveSetting, one key:               "
         << microsecondsEach(200, [&](int i) {
-               SaveSetting(AyarlarUygulamaAdı, arananlar, QStringLiteral("Sira-1"), QString::number(i));
+               SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
            }) << " µs\n";
     out << "recent searches, 10 SaveSetting:    "
         << microsecondsEach(50, [&](int i) {
                for (int k = 1; k <= 10; ++k)
-                   SaveSetting(AyarlarUygulamaAdı, arananlar, QStringLiteral("Sira-%1").arg(k), QString::number(i + k));
+                   SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-%1").arg(k), QString::number(i + k));
            }) << " µs\n";
     out << "recent searches, one SaveSettings:  "
         << microsecondsEach(200, [&](int i) {
                QList<QPair<QString, QString>> pairs;
                for (int k = 1; k <= 10; ++k)
                    pairs.append({QStringLiteral("Sira-%1").arg(k), QString::number(i + k)});
-               SaveSettings(AyarlarUygulamaAdı, arananlar, pairs);
+               SaveSettings(SettingsApplication, recentSearches, pairs);
            }) << " µs\n";
     return 0;
 }

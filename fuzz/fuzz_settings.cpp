@@ -3,7 +3,7 @@
 // A file that reads must also survive the store's own rewrite: what it
 // writes after reading, read back and written again, gives the same bytes.
 #include "settings/DatabasePassword.h"
-#include "settings/ProgramAyarlari.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString &application = AyarlarUygulamaAdı;
+const QString &application = SettingsApplication;
 
 // Every write of the store syncs the file and its folder: run with
 // TMPDIR=/dev/shm, where that costs nothing.
@@ -58,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = settingsFilePath(application);
     replaceFile(path, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    AyarlarıOku();
-    SonKullanılanSözlüğüOku();
-    ÜstBoşluğuOku();
-    SolBoşluğuOku();
+    readProgramSettings();
+    readLastDictionary();
+    readTopMargin();
+    readLeftMargin();
     databasePassword();
-    GetAllSettings(application, Ayar::ArananlarBölümü);
+    GetAllSettings(application, SettingKey::recentSearchesSection);
     if (!takeSettingsNotice().isEmpty()) {
         // Refused and moved aside.
         const QFileInfo file(path);

@@ -4,27 +4,27 @@
 
 #include <QMouseEvent>
 
-DictionaryButton::DictionaryButton(const DictionaryEntry &sözlük, QWidget *parent)
-    : QLabel(sözlük.buttonText, parent), m_sözlük(sözlük.index)
+DictionaryButton::DictionaryButton(const DictionaryEntry &dictionary, QWidget *parent)
+    : QLabel(dictionary.buttonText, parent), m_dictionary(dictionary.index)
 {
-    setToolTip(sözlük.toolTip);
+    setToolTip(dictionary.toolTip);
     setFrameShape(QFrame::Panel);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
-    seçiliOlsun(false);
+    setSelected(false);
 }
 
-void DictionaryButton::seçiliOlsun(bool seçili)
+void DictionaryButton::setSelected(bool selected)
 {
-    setFrameShadow(seçili ? QFrame::Sunken : QFrame::Raised);
-    QFont yazı = font();
-    yazı.setUnderline(seçili);
-    setFont(yazı);
+    setFrameShadow(selected ? QFrame::Sunken : QFrame::Raised);
+    QFont styledFont = font();
+    styledFont.setUnderline(selected);
+    setFont(styledFont);
 }
 
 void DictionaryButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit clicked(m_sözlük);
+        emit clicked(m_dictionary);
     QLabel::mousePressEvent(event);
 }

@@ -11,11 +11,11 @@ class DictionaryButton : public QLabel
     Q_OBJECT
 
 public:
-    DictionaryButton(const DictionaryEntry &sözlük, QWidget *parent = nullptr);
+    DictionaryButton(const DictionaryEntry &dictionary, QWidget *parent = nullptr);
 
-    int sözlük() const { return m_sözlük; }
-    void seçiliOlsun(bool seçili);
-    bool seçili() const { return frameShadow() == QFrame::Sunken; }
+    int dictionary() const { return m_dictionary; }
+    void setSelected(bool selected);
+    bool selected() const { return frameShadow() == QFrame::Sunken; }
 
 signals:
     void clicked(int dictionary);
@@ -24,5 +24,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    int m_sözlük;
+    int m_dictionary;
 };

@@ -3,43 +3,43 @@
 #include "startup/RuntimeError.h"
 #include "store/HeadwordKey.h"
 
-void HeadwordListModel::doldur(std::vector<HeadwordRow> satırlar)
+void HeadwordListModel::fill(std::vector<HeadwordRow> rows)
 {
     beginResetModel();
-    m_satırlar = std::move(satırlar);
+    m_rows = std::move(rows);
     endResetModel();
 }
 
-void HeadwordListModel::boşalt()
+void HeadwordListModel::clear()
 {
-    if (m_satırlar.empty())
+    if (m_rows.empty())
         return;
-    doldur({});
+    fill({});
 }
 
-const HeadwordRow &HeadwordListModel::satır(int sıra) const
+const HeadwordRow &HeadwordListModel::row(int index) const
 {
-    if (sıra < 0 || size_t(sıra) >= m_satırlar.size())
-        throw RuntimeError(381, QStringLiteral("Listede %1 numaralı satır yok.").arg(sıra));
-    return m_satırlar[size_t(sıra)];
+    if (index < 0 || size_t(index) >= m_rows.size())
+        throw RuntimeError(381, QStringLiteral("Listede %1 numaralı satır yok.").arg(index));
+    return m_rows[size_t(index)];
 }
 
-int HeadwordListModel::başlayanİlkSatır(const QString &metin, HeadwordLanguage dil) const
+int HeadwordListModel::firstRowBeginningWith(const QString &text, HeadwordLanguage language) const
 {
-    for (size_t i = 0; i < m_satırlar.size(); ++i)
-        if (HeadwordKey::beginsWith(m_satırlar[i].headword, metin, dil))
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (HeadwordKey::beginsWith(m_rows[i].headword, text, language))
             return int(i);
     return -1;
 }
 
 int HeadwordListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_satırlar.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant HeadwordListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_satırlar.size())
+    if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
-    return m_satırlar[size_t(index.row())].headword;
+    return m_rows[size_t(index.row())].headword;
 }

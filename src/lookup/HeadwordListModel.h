@@ -15,17 +15,17 @@ class HeadwordListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void doldur(std::vector<HeadwordRow> satırlar);
-    void boşalt();
+    void fill(std::vector<HeadwordRow> rows);
+    void clear();
 
-    const HeadwordRow &satır(int sıra) const; // throws RuntimeError outside the rows
-    // The first row whose headword begins with `metin`, letters folded as the
+    const HeadwordRow &row(int index) const; // throws RuntimeError outside the rows
+    // The first row whose headword begins with `text`, letters folded as the
     // dictionary's language folds them; -1 when there is none.
-    int başlayanİlkSatır(const QString &metin, HeadwordLanguage dil) const;
+    int firstRowBeginningWith(const QString &text, HeadwordLanguage language) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<HeadwordRow> m_satırlar;
+    std::vector<HeadwordRow> m_rows;
 };

@@ -3,20 +3,20 @@
 #include <QEvent>
 #include <QLabel>
 
-LabelFocusColour::LabelFocusColour(QLabel *etiket, QWidget *denetim, const QColor &odakRengi)
-    : QObject(denetim), m_etiket(etiket), m_odakRengi(odakRengi)
+LabelFocusColour::LabelFocusColour(QLabel *label, QWidget *control, const QColor &focusColour)
+    : QObject(control), m_label(label), m_focusColour(focusColour)
 {
-    denetim->installEventFilter(this);
+    control->installEventFilter(this);
 }
 
 bool LabelFocusColour::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_etiket && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        QPalette renkler = m_etiket->palette();
-        const QColor olağan = m_etiket->parentWidget() ? m_etiket->parentWidget()->palette().color(QPalette::WindowText)
+    if (m_label && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        QPalette colours = m_label->palette();
+        const QColor usual = m_label->parentWidget() ? m_label->parentWidget()->palette().color(QPalette::WindowText)
                                                         : QPalette().color(QPalette::WindowText);
-        renkler.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn ? m_odakRengi : olağan);
-        m_etiket->setPalette(renkler);
+        colours.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn ? m_focusColour : usual);
+        m_label->setPalette(colours);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -14,12 +14,12 @@ class LabelFocusColour : public QObject
     Q_OBJECT
 
 public:
-    LabelFocusColour(QLabel *etiket, QWidget *denetim, const QColor &odakRengi);
+    LabelFocusColour(QLabel *label, QWidget *control, const QColor &focusColour);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QLabel> m_etiket;
-    QColor m_odakRengi;
+    QPointer<QLabel> m_label;
+    QColor m_focusColour;
 };

@@ -5,7 +5,7 @@
 #include <QTextDocumentFragment>
 #include <QTextDocument>
 
-const QColor MeaningBox::vurguRengi(0, 0, 255);
+const QColor MeaningBox::emphasisColour(0, 0, 255);
 
 MeaningBox::MeaningBox(QWidget *parent) : QTextEdit(parent)
 {
@@ -16,40 +16,40 @@ MeaningBox::MeaningBox(QWidget *parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
 }
 
-void MeaningBox::anlamıGöster(const QString &sözcük, const QString &anlam)
+void MeaningBox::showMeaning(const QString &word, const QString &meaning)
 {
-    const QString başlık = sözcük + QStringLiteral(": ");
-    setPlainText(başlık + anlam);
+    const QString title = word + QStringLiteral(": ");
+    setPlainText(title + meaning);
 
-    QTextCharFormat vurgu;
-    vurgu.setFontWeight(QFont::Bold);
-    vurgu.setForeground(vurguRengi);
-    vurgu.setFontUnderline(true);
-    QTextCursor imleç(document());
-    imleç.setPosition(başlık.size() - 1, QTextCursor::KeepAnchor); // the headword and the colon, not the blank
-    imleç.mergeCharFormat(vurgu);
+    QTextCharFormat emphasis;
+    emphasis.setFontWeight(QFont::Bold);
+    emphasis.setForeground(emphasisColour);
+    emphasis.setFontUnderline(true);
+    QTextCursor cursor(document());
+    cursor.setPosition(title.size() - 1, QTextCursor::KeepAnchor); // the headword and the colon, not the blank
+    cursor.mergeCharFormat(emphasis);
 }
 
-void MeaningBox::biçimlendir(const QString &yazıTipi, int punto, const QColor &zemin, int kenarBoşluğu)
+void MeaningBox::restyle(const QString &fontName, int pointSize, const QColor &background, int margin)
 {
-    QFont yazı(yazıTipi);
-    yazı.setPointSize(punto);
-    setFont(yazı);
-    document()->setDefaultFont(yazı);
-    document()->setDocumentMargin(kenarBoşluğu);
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::Base, zemin);
-    setPalette(renkler);
+    QFont styledFont(fontName);
+    styledFont.setPointSize(pointSize);
+    setFont(styledFont);
+    document()->setDefaultFont(styledFont);
+    document()->setDocumentMargin(margin);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    setPalette(colours);
 }
 
-QString MeaningBox::seçiliMetin() const
+QString MeaningBox::selectedText() const
 {
     return textCursor().selection().toPlainText();
 }
 
 QMimeData *MeaningBox::createMimeDataFromSelection() const
 {
-    auto *veri = new QMimeData;
-    veri->setText(seçiliMetin());
-    return veri;
+    auto *mimeData = new QMimeData;
+    mimeData->setText(selectedText());
+    return mimeData;
 }

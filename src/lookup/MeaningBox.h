@@ -10,13 +10,13 @@ class MeaningBox : public QTextEdit
     Q_OBJECT
 
 public:
-    static const QColor vurguRengi;
+    static const QColor emphasisColour;
 
     explicit MeaningBox(QWidget *parent = nullptr);
 
-    void anlamıGöster(const QString &sözcük, const QString &anlam);
-    void biçimlendir(const QString &yazıTipi, int punto, const QColor &zemin, int kenarBoşluğu);
-    QString seçiliMetin() const;
+    void showMeaning(const QString &word, const QString &meaning);
+    void restyle(const QString &fontName, int pointSize, const QColor &background, int margin);
+    QString selectedText() const;
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;

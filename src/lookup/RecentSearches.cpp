@@ -8,10 +8,10 @@
 
 namespace {
 
-QString türkçeKüçükHarf(QString metin)
+QString turkishLowerCase(QString text)
 {
-    metin.replace(u'I', u'ı').replace(u'İ', u'i');
-    return metin.toLower();
+    text.replace(u'I', u'ı').replace(u'İ', u'i');
+    return text.toLower();
 }
 
 // A combo box moves its edit text to whichever entry becomes current while
@@ -20,82 +20,82 @@ QString türkçeKüçükHarf(QString metin)
 class EditTextKept
 {
 public:
-    explicit EditTextKept(QComboBox &kutu)
-        : m_kutu(kutu), m_engel(&kutu), m_metin(kutu.currentText()),
-          m_imleç(kutu.lineEdit() ? kutu.lineEdit()->cursorPosition() : 0)
+    explicit EditTextKept(QComboBox &box)
+        : m_box(box), m_blocker(&box), m_text(box.currentText()),
+          m_cursor(box.lineEdit() ? box.lineEdit()->cursorPosition() : 0)
     {
     }
     ~EditTextKept()
     {
-        m_kutu.setCurrentIndex(-1);
-        m_kutu.setEditText(m_metin);
-        if (m_kutu.lineEdit())
-            m_kutu.lineEdit()->setCursorPosition(m_imleç);
+        m_box.setCurrentIndex(-1);
+        m_box.setEditText(m_text);
+        if (m_box.lineEdit())
+            m_box.lineEdit()->setCursorPosition(m_cursor);
     }
 
 private:
-    QComboBox &m_kutu;
-    QSignalBlocker m_engel;
-    QString m_metin;
-    int m_imleç;
+    QComboBox &m_box;
+    QSignalBlocker m_blocker;
+    QString m_text;
+    int m_cursor;
 };
 
-QString anahtar(int numara)
+QString key(int number)
 {
-    return QStringLiteral("Sira-%1").arg(numara);
+    return QStringLiteral("Sira-%1").arg(number);
 }
 
-int listedekiYeri(const QComboBox &kutu, const QString &metin)
+int indexInList(const QComboBox &box, const QString &text)
 {
-    for (int i = 0; i < kutu.count(); ++i)
-        if (RecentSearches::aynıMetin(kutu.itemText(i), metin))
+    for (int i = 0; i < box.count(); ++i)
+        if (RecentSearches::sameText(box.itemText(i), text))
             return i;
     return -1;
 }
 
 } // namespace
 
-bool RecentSearches::aynıMetin(const QString &a, const QString &b)
+bool RecentSearches::sameText(const QString &a, const QString &b)
 {
-    return a.size() == b.size() && türkçeKüçükHarf(a) == türkçeKüçükHarf(b);
+    return a.size() == b.size() && turkishLowerCase(a) == turkishLowerCase(b);
 }
 
-void RecentSearches::ekle(QComboBox &kutu, const QString &bölüm) const
+void RecentSearches::add(QComboBox &box, const QString &section) const
 {
-    const int adet = kutu.count();
-    const QString metin = kutu.currentText();
-    if (adet > kapasite || metin.isEmpty() || listedekiYeri(kutu, metin) >= 0)
+    const int count = box.count();
+    const QString text = box.currentText();
+    if (count > capacity || text.isEmpty() || indexInList(box, text) >= 0)
         return;
     {
-        EditTextKept korunan(kutu);
-        kutu.insertItem(0, metin);
-        if (adet == kapasite)
-            kutu.removeItem(kutu.count() - 1);
+        EditTextKept kept(box);
+        box.insertItem(0, text);
+        if (count == capacity)
+            box.removeItem(box.count() - 1);
     }
-    if (adet < kapasite) {
-        m_yazıcı.sakla(bölüm, {{anahtar(adet + 1), metin}});
+    if (count < capacity) {
+        m_writer.store(section, {{key(count + 1), text}});
         return;
     }
     // Once full, the numbers follow the list from the top, newest first.
-    QList<QPair<QString, QString>> çiftler;
-    for (int i = 0; i < kapasite; ++i)
-        çiftler.append({anahtar(i + 1), kutu.itemText(i)});
-    m_yazıcı.sakla(bölüm, çiftler);
+    QList<QPair<QString, QString>> pairs;
+    for (int i = 0; i < capacity; ++i)
+        pairs.append({key(i + 1), box.itemText(i)});
+    m_writer.store(section, pairs);
 }
 
-void RecentSearches::yükle(QComboBox &kutu, const QString &bölüm) const
+void RecentSearches::load(QComboBox &box, const QString &section) const
 {
-    const auto çiftler = GetAllSettings(m_uygulama, bölüm);
-    if (çiftler.isEmpty())
+    const auto pairs = GetAllSettings(m_application, section);
+    if (pairs.isEmpty())
         return;
-    EditTextKept korunan(kutu);
-    for (const auto &çift : çiftler)
-        kutu.addItem(çift.second);
+    EditTextKept kept(box);
+    for (const auto &pair : pairs)
+        box.addItem(pair.second);
 }
 
-void RecentSearches::boşalt(QComboBox &kutu) const
+void RecentSearches::clear(QComboBox &box) const
 {
-    EditTextKept korunan(kutu);
-    kutu.clear();
+    EditTextKept kept(box);
+    box.clear();
 }
 

@@ -12,24 +12,24 @@ class QComboBox;
 class RecentSearches
 {
 public:
-    static constexpr int kapasite = 10;
+    static constexpr int capacity = 10;
 
-    explicit RecentSearches(QString uygulama) : m_uygulama(uygulama), m_yazıcı(std::move(uygulama)) {}
+    explicit RecentSearches(QString application) : m_application(application), m_writer(std::move(application)) {}
 
     // The box's text goes to the top, unless it is empty or already listed
     // in any letter case. A list that holds more than ten entries (loaded
     // from a section with more keys) takes no more for the run.
-    void ekle(QComboBox &kutu, const QString &bölüm) const;
-    void yükle(QComboBox &kutu, const QString &bölüm) const;
-    void boşalt(QComboBox &kutu) const; // the stored section is the settings dialog's to delete
+    void add(QComboBox &box, const QString &section) const;
+    void load(QComboBox &box, const QString &section) const;
+    void clear(QComboBox &box) const; // the stored section is the settings dialog's to delete
 
     // Additions are stored in the background, at once and in order; this
     // waits until they are on the disk.
-    void bekle() const { m_yazıcı.bekle(); }
+    void wait() const { m_writer.wait(); }
 
-    static bool aynıMetin(const QString &a, const QString &b); // letter case folded the Turkish way
+    static bool sameText(const QString &a, const QString &b); // letter case folded the Turkish way
 
 private:
-    QString m_uygulama;
-    mutable SettingsWriter m_yazıcı;
+    QString m_application;
+    mutable SettingsWriter m_writer;
 };

@@ -4,34 +4,34 @@
 
 #include <exception>
 
-SettingsWriter::SettingsWriter(QString uygulama) : m_uygulama(std::move(uygulama))
+SettingsWriter::SettingsWriter(QString application) : m_application(std::move(application))
 {
-    m_eşitleyici.setMaxThreadCount(1);
+    m_syncPool.setMaxThreadCount(1);
 }
 
 SettingsWriter::~SettingsWriter()
 {
-    bekle();
+    wait();
 }
 
-void SettingsWriter::sakla(const QString &bölüm, const QList<QPair<QString, QString>> &çiftler)
+void SettingsWriter::store(const QString &section, const QList<QPair<QString, QString>> &pairs)
 {
     try {
-        ReplaceSettings(m_uygulama, bölüm, çiftler);
+        ReplaceSettings(m_application, section, pairs);
     } catch (const std::exception &) {
         // The recent searches are a convenience: a write that fails is skipped without a word.
         return;
     }
     // One sync covers every write before it, so a burst of keystrokes asks for one.
-    if (m_eşitlemeBekliyor.exchange(true))
+    if (m_syncPending.exchange(true))
         return;
-    m_eşitleyici.start([this] {
-        m_eşitlemeBekliyor = false; // a write from now on needs a sync of its own
-        SyncSettings(m_uygulama);
+    m_syncPool.start([this] {
+        m_syncPending = false; // a write from now on needs a sync of its own
+        SyncSettings(m_application);
     });
 }
 
-void SettingsWriter::bekle()
+void SettingsWriter::wait()
 {
-    m_eşitleyici.waitForDone();
+    m_syncPool.waitForDone();
 }

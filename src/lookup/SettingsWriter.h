@@ -14,14 +14,14 @@
 class SettingsWriter
 {
 public:
-    explicit SettingsWriter(QString uygulama);
+    explicit SettingsWriter(QString application);
     ~SettingsWriter(); // waits for the disk
 
-    void sakla(const QString &bölüm, const QList<QPair<QString, QString>> &çiftler);
-    void bekle(); // until everything stored so far is on the disk
+    void store(const QString &section, const QList<QPair<QString, QString>> &pairs);
+    void wait(); // until everything stored so far is on the disk
 
 private:
-    QString m_uygulama;
-    std::atomic_bool m_eşitlemeBekliyor = false;
-    QThreadPool m_eşitleyici;
+    QString m_application;
+    std::atomic_bool m_syncPending = false;
+    QThreadPool m_syncPool;
 };

@@ -1,6 +1,6 @@
 #include "TerminalLookup.h"
 
-#include "AramaMetni.h"
+#include "SearchText.h"
 #include "startup/RuntimeError.h"
 #include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
@@ -12,7 +12,7 @@ namespace TerminalLookup {
 
 namespace {
 
-const char *const kullanım =
+const char *const usage =
     "Kullanım: mirsel-ara [-s SÖZLÜK] [-t] [-l] [--veritabani DOSYA] METİN\n"
     "  -s SÖZLÜK            sözlük numarası (0-6) ya da anahtarı; varsayılan 0\n"
     "                       0 TurkceIngilizce, 1 IngilizceTurkce, 2 TeknikTerimler,\n"
@@ -25,10 +25,10 @@ const char *const kullanım =
 
 TerminalWire::Answer usageError(const QString &why)
 {
-    TerminalWire::Answer answer{KullanımHatası, {}, {}};
+    TerminalWire::Answer answer{UsageError, {}, {}};
     if (!why.isEmpty())
         answer.err = "mirsel-ara: " + why.toStdString() + '\n';
-    answer.err += kullanım;
+    answer.err += usage;
     return answer;
 }
 
@@ -61,22 +61,22 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
                               ? QStringLiteral("seçeneğin değeri eksik")
                               : QStringLiteral("bilinmeyen seçenek: %1").arg(parser.unknownOptionNames().first()));
     if (parser.isSet(helpOption))
-        return {Bulundu, kullanım, {}};
+        return {Found, usage, {}};
     if (parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("aranacak metin eksik"));
     const int dictionary = dictionaryIndex(parser.value(dictionaryOption));
     if (dictionary < 0)
         return usageError(QStringLiteral("bilinmeyen sözlük: %1").arg(parser.value(dictionaryOption)));
 
-    const QString text = AramaMetni::düzelt(parser.positionalArguments().join(u' '));
-    if (text.size() < AramaMetni::enAzKarakter)
-        return {Bulunamadı, {}, " Lütfen, en az 2 karakter giriniz!\n"};
+    const QString text = SearchText::normalise(parser.positionalArguments().join(u' '));
+    if (text.size() < SearchText::minimumLength)
+        return {NotFound, {}, " Lütfen, en az 2 karakter giriniz!\n"};
     const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : defaultDatabase;
     try {
         DictionaryDatabase &database = databaseAt(path);
-        const auto rows = database.searchHeadwords(dictionary, AramaMetni::desen(text, parser.isSet(wholeWordOption)));
+        const auto rows = database.searchHeadwords(dictionary, SearchText::pattern(text, parser.isSet(wholeWordOption)));
         if (rows.empty())
-            return {Bulunamadı, {}, " Aradığınız ifade sözlükte bulunamadı!\n"};
+            return {NotFound, {}, " Aradığınız ifade sözlükte bulunamadı!\n"};
         const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
         const auto selected = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
             return HeadwordKey::beginsWith(row.headword, text, language);
@@ -89,9 +89,9 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
         } else {
             out = selected->headword + QLatin1String(": ") + database.meaning(dictionary, selected->number) + u'\n';
         }
-        return {Bulundu, out.toStdString(), {}};
+        return {Found, out.toStdString(), {}};
     } catch (const RuntimeError &error) {
-        return {VeritabanıHatası, {},
+        return {DatabaseError, {},
                 QStringLiteral("Hata Kodu: %1  Hata Mesajı: %2\n").arg(QString::number(error.number()), error.text()).toStdString()};
     }
 }

@@ -12,7 +12,7 @@ class DictionaryDatabase;
 // answer comes from the running program and from the terminal alone.
 namespace TerminalLookup {
 
-enum ExitCode { Bulundu = 0, Bulunamadı = 1, KullanımHatası = 2, VeritabanıHatası = 3 };
+enum ExitCode { Found = 0, NotFound = 1, UsageError = 2, DatabaseError = 3 };
 
 // The database at a path, opened or already open; throws RuntimeError.
 using DatabaseAt = std::function<DictionaryDatabase &(const QString &path)>;

@@ -7,7 +7,7 @@
 
 // The five system-wide combinations, all with CTRL.
 enum class GlobalKey {
-    Capture,    // CTRL + the user's letter (KısayolTuşu)
+    Capture,    // CTRL + the user's letter (hotkey)
     Shutdown,   // CTRL+F1
     VolumeUp,   // CTRL + keypad +
     VolumeDown, // CTRL + keypad -

@@ -1,11 +1,11 @@
 #include "DatabasePassword.h"
 
-#include "ProgramAyarlari.h"
+#include "ProgramSettings.h"
 #include "SettingsStore.h"
 #include "store/DatabaseFormat.h"
 
 QString databasePassword()
 {
-    const QString stored = GetSetting(AyarlarUygulamaAdı, Ayar::Bölüm, Ayar::VeritabanıParolası);
+    const QString stored = GetSetting(SettingsApplication, SettingKey::section, SettingKey::databasePassword);
     return stored.isEmpty() ? QString::fromLatin1(DatabaseFormat::defaultPassword) : stored;
 }

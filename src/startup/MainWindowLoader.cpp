@@ -1,19 +1,19 @@
 #include "MainWindowLoader.h"
 
 #include "DataFolder.h"
-#include "KarsilamaFormu.h"
+#include "SplashWindow.h"
 #include "Startup.h"
-#include "desktop/KisayolTusuFormu.h"
-#include "desktop/KisayolTusuModulu.h"
-#include "info/BaglantiAcici.h"
-#include "info/HakkindaFormu.h"
-#include "info/HataBildirmeFormu.h"
-#include "lookup/AnaForm.h"
+#include "desktop/HotkeyDialog.h"
+#include "desktop/HotkeyHandler.h"
+#include "info/LinkOpener.h"
+#include "info/AboutDialog.h"
+#include "info/BugReportDialog.h"
+#include "lookup/MainWindow.h"
 #include "lookup/TerminalLookupServer.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
 #include "platform/SessionEnd.h"
-#include "settings/AyarlarFormu.h"
+#include "settings/SettingsDialog.h"
 
 #include <QPointer>
 
@@ -27,58 +27,58 @@ public:
 
     std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
     std::unique_ptr<DesktopSession> session = createDesktopSession();
-    MasaüstüBağlantıAçıcısı opener;
+    DesktopLinkOpener opener;
 };
 
-AnaFormPencereleri dialogsOf(AnaForm *window, MainWindowParts *parts, KarsilamaFormu *splash)
+MainWindowDialogs dialogsOf(MainWindow *window, MainWindowParts *parts, SplashWindow *splash)
 {
-    QPointer<KarsilamaFormu> karşılama(splash);
-    AnaFormPencereleri dialogs;
-    dialogs.ayarlar = [window](bool yazıTipiSayfası) {
-        AyarlarFormu dialog(*window, window);
-        if (yazıTipiSayfası)
-            dialog.yazıTipiSayfasınıSeç();
+    QPointer<SplashWindow> openSplash(splash);
+    MainWindowDialogs dialogs;
+    dialogs.settings = [window](bool fontPage) {
+        SettingsDialog dialog(*window, window);
+        if (fontPage)
+            dialog.selectFontPage();
         dialog.exec();
     };
-    dialogs.kısayolTuşuİlkKullanım = [] {
-        KisayolTusuFormu dialog;
-        dialog.tuşuSeç(0);
+    dialogs.hotkeyFirstUse = [] {
+        HotkeyDialog dialog;
+        dialog.selectKey(0);
         dialog.exec();
     };
-    dialogs.hakkında = [window, parts] {
-        HakkindaFormu dialog(parts->opener, window);
+    dialogs.about = [window, parts] {
+        AboutDialog dialog(parts->opener, window);
         dialog.exec();
     };
-    dialogs.hataBildirme = [window, parts] {
-        HataBildirmeFormu dialog(parts->opener, window);
+    dialogs.bugReport = [window, parts] {
+        BugReportDialog dialog(parts->opener, window);
         dialog.exec();
     };
-    dialogs.karşılamayıGizle = [karşılama] {
-        if (karşılama)
-            karşılama->hide();
+    dialogs.hideSplash = [openSplash] {
+        if (openSplash)
+            openSplash->hide();
     };
-    dialogs.karşılamayıKapat = [karşılama] {
-        if (karşılama)
-            karşılama->close();
+    dialogs.closeSplash = [openSplash] {
+        if (openSplash)
+            openSplash->close();
     };
     return dialogs;
 }
 
 } // namespace
 
-QWidget *loadMainWindow(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)
+QWidget *loadMainWindow(SplashWindow *splash, DictionaryDatabase *database, const QStringList &arguments)
 {
     auto *parts = new MainWindowParts(nullptr);
     // Only the copy that holds the single-instance lock gets this far.
     (new TerminalLookupServer(database, parts))->listen();
-    auto *window = new AnaForm(database, parts->keys.get(), parts->session.get(), arguments);
+    auto *window = new MainWindow(database, parts->keys.get(), parts->session.get(), arguments);
     parts->setParent(window);
     // A close that goes through ends the program; the window goes with it.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setPencereler(dialogsOf(window, parts, splash));
+    window->setDialogs(dialogsOf(window, parts, splash));
     new HotkeyHandler(*parts->keys, *parts->session, *window, parts);
-    QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &AnaForm::Çıkış);
-    window->Yükle();
+    QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &MainWindow::exitProgram);
+    window->load();
     return window;
 }
 

@@ -22,12 +22,12 @@ QString ApplicationTitle()
     return QStringLiteral("Mirsel");
 }
 
-DictionaryDatabase *sözlükVeritabanı()
+DictionaryDatabase *dictionaryDatabase()
 {
     return database.get();
 }
 
-void setSözlükVeritabanı(std::unique_ptr<DictionaryDatabase> opened)
+void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> opened)
 {
     database = std::move(opened);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProgramAyarlari.h" // AyarlarUygulamaAdı, YazıBoyutları, ZeminRengiAt
+#include "settings/ProgramSettings.h" // SettingsApplication, FontSizes, backgroundColour
 
 #include <QColor>
 #include <QString>
@@ -21,5 +21,5 @@ inline const QColor FocusLabelColour(160, 40, 140);
 
 // The dictionary opened at start-up, for the whole run; null when the open
 // failed (every search then reports its own error).
-DictionaryDatabase *sözlükVeritabanı();
-void setSözlükVeritabanı(std::unique_ptr<DictionaryDatabase> database);
+DictionaryDatabase *dictionaryDatabase();
+void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> database);

@@ -3,12 +3,12 @@
 #include "CentredMessageBox.h"
 #include "DataFolder.h"
 #include "ErrorHandling.h"
-#include "KarsilamaFormu.h"
+#include "SplashWindow.h"
 #include "ProgramValues.h"
 #include "SingleInstance.h"
 #include "platform/DesktopSession.h"
 #include "settings/DatabasePassword.h"
-#include "settings/ProgramAyarlari.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
@@ -52,25 +52,25 @@ Startup::Outcome Startup::run()
         return Outcome::Refused;
 
     step([&] {
-        m_splash = new KarsilamaFormu;
+        m_splash = new SplashWindow;
         if (m_options.arguments.isEmpty())
             m_splash->show();
     });
     step([&] { letTheSplashPaint(); });
     step([&] {
-        setSözlükVeritabanı(nullptr);
-        setSözlükVeritabanı(opening.get());
+        setDictionaryDatabase(nullptr);
+        setDictionaryDatabase(opening.get());
     });
-    // AyarlarUygulamaAdı, FocusLabelColour, YazıBoyutları and ZeminRenkleri
-    // are constants; the palette colour of ZeminRenkleri is read when used.
+    // SettingsApplication, FocusLabelColour, FontSizes and BackgroundNames
+    // are constants; the palette colour of backgroundColour is read when used.
     // The settings dialog is made when it is opened, from the main window it
     // changes; the preferences it would read on loading are read here.
-    step([] { AyarlarıOku(); });
+    step([] { readProgramSettings(); });
     step([] {
         if (const QString notice = takeSettingsNotice(); !notice.isEmpty())
             CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
     });
-    step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, sözlükVeritabanı(), m_options.arguments); });
+    step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, dictionaryDatabase(), m_options.arguments); });
     if (m_activationPending)
         bringMainWindowForward();
     return Outcome::Running;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KarsilamaFormu.h"
+#include "SplashWindow.h"
 #include "SystemChecks.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ struct StartupOptions
     QStringList arguments; // the command line after the program's name
     QString dataFolder;
     PlatformReport platform;
-    std::function<QWidget *(KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &arguments)>
+    std::function<QWidget *(SplashWindow *splash, DictionaryDatabase *database, const QStringList &arguments)>
         loadMainWindow;
     // Brings a shown window to the foreground; without it, Qt's own request.
     std::function<void(QWidget *window)> activateWindow;
@@ -26,7 +26,7 @@ struct StartupOptions
     static StartupOptions forProgram(const QStringList &arguments);
 };
 
-// The entry procedure (BaşlangıçModülü): each step runs under one error
+// The entry procedure: each step runs under one error
 // handler, which reports a failure through ErrorDialog and, when the user
 // goes on, resumes with the next step.
 class Startup : public QObject
@@ -41,7 +41,7 @@ public:
 
     Outcome run();
 
-    KarsilamaFormu *splash() const { return m_splash; }
+    SplashWindow *splash() const { return m_splash; }
     QWidget *mainWindow() const { return m_mainWindow; }
 
 private:
@@ -50,7 +50,7 @@ private:
 
     StartupOptions m_options;
     std::unique_ptr<SingleInstance> m_instance;
-    QPointer<KarsilamaFormu> m_splash;
+    QPointer<SplashWindow> m_splash;
     QPointer<QWidget> m_mainWindow;
     bool m_activationPending = false;
 };

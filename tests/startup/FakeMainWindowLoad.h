@@ -1,11 +1,11 @@
 #pragma once
 
-#include "startup/KarsilamaFormu.h"
+#include "startup/SplashWindow.h"
 
 #include <QGuiApplication>
 
 // What start-up expects of the main window's load step, without the window.
-inline void fakeMainWindowLoad(KarsilamaFormu *splash)
+inline void fakeMainWindowLoad(SplashWindow *splash)
 {
     QGuiApplication::restoreOverrideCursor();
     if (splash)

@@ -71,7 +71,7 @@ private slots:
         if (minimised)
             mainWindow.showMinimized();
         StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
-                               [&](KarsilamaFormu *splash, DictionaryDatabase *, const QStringList &) {
+                               [&](SplashWindow *splash, DictionaryDatabase *, const QStringList &) {
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },
@@ -112,7 +112,7 @@ private slots:
         QWidget mainWindow;
         std::unique_ptr<QProcess> second;
         StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
-                               [&](KarsilamaFormu *splash, DictionaryDatabase *, const QStringList &) {
+                               [&](SplashWindow *splash, DictionaryDatabase *, const QStringList &) {
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },

@@ -1,9 +1,9 @@
 #include "FakeMainWindowLoad.h"
 #include "MessageBoxAnswerer.h"
-#include "settings/ProgramAyarlari.h"
+#include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "startup/DataFolder.h"
-#include "startup/KarsilamaFormu.h"
+#include "startup/SplashWindow.h"
 #include "startup/ProgramValues.h"
 #include "startup/Startup.h"
 #include "store/DatabaseFormat.h"
@@ -48,13 +48,13 @@ class TestStartup : public QObject
     StartupOptions options(const QStringList &arguments = {})
     {
         return {arguments, m_dataFolder, PlatformReport::current(),
-                [this](KarsilamaFormu *splash, DictionaryDatabase *database, const QStringList &) {
+                [this](SplashWindow *splash, DictionaryDatabase *database, const QStringList &) {
                     m_atLoad = {true,
                                 splash && splash->isVisible(),
                                 splash != nullptr,
                                 QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor,
-                                database != nullptr && database == sözlükVeritabanı(),
-                                ProgramAyarları.YazıTipi};
+                                database != nullptr && database == dictionaryDatabase(),
+                                ProgramSettings.fontName};
                     fakeMainWindowLoad(splash);
                     return &m_mainWindow;
                 },
@@ -73,8 +73,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(u"config"_qs)));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home->filePath(u"run"_qs)));
         m_atLoad = {};
-        ProgramAyarları = {};
-        setSözlükVeritabanı(nullptr);
+        ProgramSettings = {};
+        setDictionaryDatabase(nullptr);
     }
 
     void runsTheStepsInOrder()
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(startup.mainWindow(), &m_mainWindow);
         QVERIFY(!QGuiApplication::overrideCursor());
         QTRY_VERIFY(!startup.splash());
-        QCOMPARE(sözlükVeritabanı()->searchHeadwords(0, u"kit*"_qs).size(), size_t(1));
+        QCOMPARE(dictionaryDatabase()->searchHeadwords(0, u"kit*"_qs).size(), size_t(1));
     }
 
     void anyArgumentKeepsTheSplashHidden()
@@ -141,14 +141,14 @@ private slots:
         QVERIFY2(answerer.seen.first().text.contains(u"Hata Kodu: %1\n"_qs.arg(number)), qPrintable(answerer.seen.first().text));
         QVERIFY(m_atLoad.reached);
         QVERIFY(!m_atLoad.databaseOpen);
-        QVERIFY(!sözlükVeritabanı());
+        QVERIFY(!dictionaryDatabase());
         QCOMPARE(m_atLoad.font, u"Arial"_qs);
     }
 
     void aDamagedSettingsFileIsToldOnce()
     {
         writeDatabase(QString::fromLatin1(DatabaseFormat::defaultPassword));
-        const QString settings = settingsFilePath(AyarlarUygulamaAdı);
+        const QString settings = settingsFilePath(SettingsApplication);
         QDir().mkpath(QFileInfo(settings).absolutePath());
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -240,7 +240,7 @@ private slots:
 
     void theSplashIsOnePictureAndAClickClosesIt()
     {
-        QPointer<KarsilamaFormu> splash = new KarsilamaFormu;
+        QPointer<SplashWindow> splash = new SplashWindow;
         splash->show();
         QCOMPARE(splash->size(), QSize(400, 270));
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);

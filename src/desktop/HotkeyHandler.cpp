@@ -1,0 +1,61 @@
+#include "HotkeyHandler.h"
+
+#include "lookup/MainWindow.h"
+#include "platform/DesktopSession.h"
+#include "startup/ProgramValues.h"
+
+#include <QMessageBox>
+
+const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
+
+
+HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent)
+    : QObject(parent), m_session(session), m_window(window)
+{
+    connect(&keys, &GlobalKeys::pressed, this, &HotkeyHandler::keyPressed);
+}
+
+QString HotkeyHandler::ShutdownGuard() const
+{
+    return m_shutdownQuestion ? QStringLiteral("Kapat") : QString();
+}
+
+void HotkeyHandler::keyPressed(GlobalKey key)
+{
+    switch (key) {
+    case GlobalKey::Shutdown:
+        askShutdown();
+        break;
+    case GlobalKey::Capture:
+        // While the shutdown question is open the lookup waits: answering
+        // it comes first.
+        if (ShutdownGuard().isEmpty())
+            m_window.hotkeyPressed(m_session.selectedText());
+        break;
+    case GlobalKey::VolumeUp:
+    case GlobalKey::VolumeDown:
+    case GlobalKey::Mute:
+        m_session.sendVolumeKey(key);
+        break;
+    }
+}
+
+void HotkeyHandler::askShutdown()
+{
+    // A second CTRL+F1 only brings the open question forward again.
+    if (m_shutdownQuestion) {
+        m_session.activateWindow(m_shutdownQuestion);
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(), shutdownQuestion,
+                         QMessageBox::Yes | QMessageBox::No);
+    m_shutdownQuestion = &question;
+    question.show();
+    m_session.activateWindow(&question);
+    const int answer = question.exec();
+    m_shutdownQuestion = nullptr;
+    if (answer == QMessageBox::Yes) {
+        m_window.exitProgram();
+        m_session.requestPowerOff();
+    }
+}

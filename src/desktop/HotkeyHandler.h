@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/GlobalKeys.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class MainWindow;
+class DesktopSession;
+
+// What the system-wide keys do: CTRL+F1 offers to power the computer off,
+// the user's key looks the selected text up, the keypad keys change the
+// volume. Presses arrive on the user-interface thread, also while a dialog
+// of this program is open, so the shutdown question guards itself.
+class HotkeyHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString shutdownQuestion;
+
+    HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent = nullptr);
+
+    // "Kapat" while the shutdown question is open, empty otherwise.
+    QString ShutdownGuard() const;
+
+private:
+    void keyPressed(GlobalKey key);
+    void askShutdown();
+
+    DesktopSession &m_session;
+    MainWindow &m_window;
+    QPointer<QMessageBox> m_shutdownQuestion; // open while the shutdown question is asked
+};

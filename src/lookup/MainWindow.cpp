@@ -1,0 +1,607 @@
+#include "MainWindow.h"
+
+#include "SearchText.h"
+#include "DictionaryButton.h"
+#include "HeadwordListModel.h"
+#include "LabelFocusColour.h"
+#include "MeaningBox.h"
+#include "platform/DesktopSession.h"
+#include "platform/GlobalKeys.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+#include "startup/CentredMessageBox.h"
+#include "startup/ErrorHandling.h"
+#include "startup/ProgramValues.h"
+#include "store/DictionaryDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+const QString MainWindow::recentSearchesSection = QStringLiteral("Arananlar");
+const QString MainWindow::tooShortText = QStringLiteral(" Lütfen, en az 2 karakter giriniz!");
+const QString MainWindow::notFoundText = QStringLiteral(" Aradığınız ifade sözlükte bulunamadı!");
+const QString MainWindow::searchRequestText = QStringLiteral(" Lütfen, bulmak istediğiniz sözcüğü \"Aranan Sözcük\" kutusuna yazınız!");
+const QString MainWindow::exitQuestion = QStringLiteral("Programdan çıkmak istiyor musunuz?");
+const QString MainWindow::firstUseQuestion =
+    QStringLiteral("Programı ilk kez kullanıyorsunuz, şimdi bir \"Kısayol Tuşu\" belirlemek ister misiniz?");
+
+namespace {
+
+constexpr int windowWidth = 9600; // twips, the whole window with its frame
+constexpr int windowHeight = 7200;
+constexpr int meaningMargin = 100;
+
+qreal screenDotsPerInch()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? primary->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
+MainWindow::MainWindow(DictionaryDatabase *dictionaries, GlobalKeys *keys, DesktopSession *desktop,
+                 QStringList commandLine, QWidget *parent)
+    : QMainWindow(parent), m_dictionaries(dictionaries), m_keys(keys), m_desktop(desktop),
+      m_commandLine(std::move(commandLine)), m_twips(screenDotsPerInch()), m_recentSearches(SettingsApplication)
+{
+    // The program ends in this window's close step only: a dialog closing
+    // while this window hides in the tray must not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    setWindowIcon(QIcon(QStringLiteral(":/mirsel/mirsel.png")));
+    m_menus.build(*this);
+    m_controls.build(*this, m_twips);
+    connectControls();
+}
+
+// QWidget's destructor closes the window, and the focus leaving the word box
+// makes it report its text as picked: this window's own parts are gone by then.
+MainWindow::~MainWindow()
+{
+    m_controls.searchBox->disconnect(this);
+}
+
+void MainWindow::connectControls()
+{
+    const MainWindowControls &d = m_controls;
+    connect(d.searchBox, &QComboBox::editTextChanged, this, &MainWindow::searchWord);
+    // The box also reports "activated" when the focus leaves it with a text
+    // that is in its list; only a pick, made while it has the focus, searches.
+    connect(d.searchBox, &QComboBox::activated, this, [this] {
+        if (m_controls.searchBox->hasFocus())
+            searchWord();
+    });
+    d.searchBox->installEventFilter(this);
+    d.searchBox->lineEdit()->installEventFilter(this);
+    connect(d.wholeWordsBox, &QCheckBox::clicked, this, [this] {
+        if (!searchedText().isEmpty())
+            searchWord();
+    });
+    connect(d.clearButton, &QPushButton::clicked, this, &MainWindow::clearSearch);
+    connect(d.headwordList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    showSelectedMeaning();
+            });
+    for (DictionaryButton *button : d.dictionaryButtons)
+        connect(button, &DictionaryButton::clicked, this, &MainWindow::selectDictionary);
+
+    new LabelFocusColour(d.captions[0], d.searchBox, FocusLabelColour);
+    new LabelFocusColour(d.captions[1], d.headwordList, FocusLabelColour);
+    new LabelFocusColour(d.captions[2], d.meaningBox, FocusLabelColour);
+
+    MeaningBox *meaning = d.meaningBox;
+    connect(meaning, &QWidget::customContextMenuRequested, this, &MainWindow::openMeaningMenu);
+    connect(meaning, &QTextEdit::selectionChanged, this, &MainWindow::updateCopyAction);
+
+    const MainWindowMenus &m = m_menus;
+    connect(m.selectAllAction, &QAction::triggered, this, &MainWindow::selectAllMeaning);
+    connect(m.copyAction, &QAction::triggered, this, &MainWindow::copyMeaning);
+    connect(m.settingsAction, &QAction::triggered, this, &MainWindow::openSettings);
+    connect(m.traySettingsAction, &QAction::triggered, this, &MainWindow::openSettings);
+    connect(m.fontSettingsAction, &QAction::triggered, this, &MainWindow::openFontSettings);
+    connect(m.showAction, &QAction::triggered, this, &MainWindow::showWindow);
+    connect(m.exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(m.trayExitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(m.bugReportAction, &QAction::triggered, this, [this] {
+        if (m_dialogs.bugReport)
+            m_dialogs.bugReport();
+    });
+    connect(m.aboutAction, &QAction::triggered, this, [this] {
+        if (m_dialogs.about)
+            m_dialogs.about();
+    });
+}
+
+// ---------------------------------------------------------------- load step
+
+void MainWindow::load()
+{
+    m_loading = true;
+    const auto loaded = qScopeGuard([this] { m_loading = false; });
+    Procedure step(Procedure::OnError::Report);
+    step([&] { setWindowTitle(ProgramTitle()); });
+    step([&] { showStatus(searchRequestText); });
+    step([&] { m_currentDictionary = readLastDictionary(); });
+    step([&] { selectDictionary(m_currentDictionary); });
+    step([&] { restorePosition(); });
+    step([&] {
+        if (m_commandLine == QStringList{QStringLiteral("-simge")})
+            ProgramSettings.runInBackground = 1; // for this run only, never stored
+    });
+    step([&] {
+        if (ProgramSettings.runInBackground == 1)
+            showTrayIcon();
+    });
+    step([&] {
+        if (ProgramSettings.keepRecentSearches == 1)
+            loadRecentSearches(*m_controls.searchBox, recentSearchesSection);
+    });
+    step([&] { askFirstUseQuestion(); });
+    if (m_finalClose)
+        return; // the session ended while the question was up
+    step([&] { RegisterHotkeys(); });
+    step([&] { styleMeaningBox(); });
+    step([&] {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
+    step([&] {
+        if (m_commandLine.isEmpty())
+            show();
+    });
+    step([&] {
+        if (m_dialogs.closeSplash)
+            m_dialogs.closeSplash();
+    });
+}
+
+void MainWindow::restorePosition()
+{
+    // The designed size is the whole window's; the client area below the
+    // menu bar is what the controls were placed in.
+    resize(m_twips.toPixels(MainWindowControls::clientWidth),
+           menuBar()->sizeHint().height() + m_twips.toPixels(MainWindowControls::clientHeight)
+               + m_twips.toPixels(MainWindowControls::statusBarHeight));
+    const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+    const double top = readTopMargin().value_or((m_twips.fromPixels(screenArea.height()) - windowHeight) / 2.0);
+    const double left = readLeftMargin().value_or((m_twips.fromPixels(screenArea.width()) - windowWidth) / 2.0);
+    move(m_twips.toPixels(qRound(left)), m_twips.toPixels(qRound(top)));
+}
+
+void MainWindow::askFirstUseQuestion()
+{
+    if (!GetSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey).isEmpty())
+        return;
+    if (m_dialogs.hideSplash)
+        m_dialogs.hideSplash();
+    const auto answer = QMessageBox::question(nullptr, QStringLiteral("Kısayol"), firstUseQuestion,
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        if (m_dialogs.hotkeyFirstUse)
+            m_dialogs.hotkeyFirstUse();
+    } else {
+        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QString::number(ProgramSettings.hotkey));
+    }
+}
+
+// -------------------------------------------------------------- word search
+
+QString MainWindow::searchedText() const
+{
+    return m_controls.searchBox->currentText();
+}
+
+// Writing a different text raises the change event, so the search runs
+// again, nested, before this one goes on; the text is then already in its
+// final form and the nested run ends the same way.
+void MainWindow::setSearchedText(const QString &text)
+{
+    if (text != searchedText())
+        m_controls.searchBox->setEditText(text);
+}
+
+void MainWindow::showStatus(const QString &text)
+{
+    m_controls.statusLine->setText(text);
+}
+
+void MainWindow::moveToEnd()
+{
+    QLineEdit *edit = m_controls.searchBox->lineEdit();
+    edit->setCursorPosition(edit->text().size());
+}
+
+void MainWindow::searchWord()
+{
+    const MainWindowControls &d = m_controls;
+    Procedure step(Procedure::OnError::Report);
+    step([&] { setSearchedText(SearchText::removeLeadingBlanks(searchedText())); });
+    step([&] { setSearchedText(SearchText::cutToMaximumLength(searchedText())); });
+    step([&] { moveToEnd(); });
+    if (searchedText().isEmpty()) {
+        d.searchBox->setFocus();
+        return;
+    }
+    step([&] { setSearchedText(SearchText::typographicApostrophes(searchedText())); });
+    if (m_searching) {
+        m_searchPending = true;
+        return;
+    }
+
+    step([&] {
+        d.headwords->clear();
+        d.meaningBox->clear();
+        showStatus(QString());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busyCursor = true;
+        m_searching = true;
+    });
+    const QString text = searchedText();
+    if (text.size() < SearchText::minimumLength) {
+        step([&] { showStatus(tooShortText); });
+    } else {
+        // The store reads every row in one call, so the stand-by line goes up
+        // before it and is drawn at once; a full pass of the event loop would
+        // cost a repaint of the whole window on every keystroke.
+        step([&] {
+            d.standByList->show();
+            d.headwordList->hide();
+            d.standByList->repaint();
+        });
+        std::vector<HeadwordRow> rows;
+        step([&] {
+            if (!m_dictionaries)
+                throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+            rows = m_dictionaries->searchHeadwords(
+                m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
+        });
+        if (!rows.empty()) {
+            step([&] { d.headwords->fill(std::move(rows)); });
+            step([&] {
+                const HeadwordLanguage language = DictionaryCatalogue::at(m_currentDictionary).language;
+                const int first = d.headwords->firstRowBeginningWith(searchedText(), language);
+                if (first >= 0)
+                    d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(first),
+                                                                       QItemSelectionModel::ClearAndSelect);
+            });
+        }
+        step([&] {
+            d.headwordList->show();
+            d.standByList->hide();
+        });
+        if (d.headwords->rowCount() == 0) {
+            step([&] { showStatus(notFoundText); });
+        } else {
+            step([&] {
+                if (ProgramSettings.keepRecentSearches == 1)
+                    addRecentSearch(*d.searchBox, recentSearchesSection);
+            });
+            step([&] { showStatus(QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount())); });
+        }
+    }
+    finishSearch();
+}
+
+void MainWindow::finishSearch()
+{
+    if (m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+    m_controls.searchBox->setFocus();
+    moveToEnd();
+    m_searching = false;
+    // A change that arrived while the rows were read was turned away; the
+    // list must still end up matching what the box shows.
+    if (m_searchPending) {
+        m_searchPending = false;
+        searchWord();
+    }
+}
+
+void MainWindow::clearSearch()
+{
+    const MainWindowControls &d = m_controls;
+    Procedure step(Procedure::OnError::Ignore);
+    step([&] { d.searchBox->setEditText(QString()); });
+    step([&] { d.meaningBox->clear(); });
+    step([&] { d.headwords->clear(); });
+    step([&] { showStatus(searchRequestText); });
+    step([&] { d.searchBox->setFocus(); });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A typed "*" would act as the query's wildcard; one that arrives by
+    // pasting is meant and stays.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("*"))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------- meaning display
+
+void MainWindow::showSelectedMeaning()
+{
+    const MainWindowControls &d = m_controls;
+    Procedure step(Procedure::OnError::Report);
+    const DictionaryEntry *dictionary = nullptr;
+    const HeadwordRow *row = nullptr;
+    QString meaning;
+    step([&] { dictionary = &DictionaryCatalogue::at(m_currentDictionary); });
+    step([&] { row = &d.headwords->row(d.headwordList->currentIndex().row()); });
+    step([&] {
+        if (!m_dictionaries)
+            throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+        if (dictionary && row)
+            meaning = m_dictionaries->meaning(dictionary->index, row->number);
+    });
+    step([&] {
+        d.meaningBox->clear();
+        if (row)
+            d.meaningBox->showMeaning(row->headword, meaning);
+    });
+}
+
+void MainWindow::openMeaningMenu(const QPoint &position)
+{
+    MeaningBox *box = m_controls.meaningBox;
+    if (!box->document()->isEmpty())
+        m_menus.meaningMenu->popup(box->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::updateCopyAction()
+{
+    MeaningBox *box = m_controls.meaningBox;
+    if (box->hasFocus())
+        m_menus.copyAction->setEnabled(box->textCursor().hasSelection());
+}
+
+void MainWindow::selectAllMeaning()
+{
+    MeaningBox *box = m_controls.meaningBox;
+    box->setFocus();
+    box->selectAll();
+}
+
+void MainWindow::copyMeaning()
+{
+    QGuiApplication::clipboard()->setText(m_controls.meaningBox->selectedText());
+}
+
+void MainWindow::styleMeaningBox()
+{
+    m_controls.meaningBox->restyle(ProgramSettings.fontName,
+                                                   FontSizes.at(size_t(ProgramSettings.fontSize)),
+                                                   backgroundColour(ProgramSettings.background),
+                                                   m_twips.toPixels(meaningMargin));
+}
+
+void MainWindow::restyleMeaning()
+{
+    Procedure step(Procedure::OnError::Ignore);
+    step([&] { styleMeaningBox(); });
+    step([&] {
+        if (m_controls.headwordList->currentIndex().isValid())
+            showSelectedMeaning();
+    });
+}
+
+// ---------------------------------------------------------- recent searches
+
+void MainWindow::addRecentSearch(QComboBox &box, const QString &section)
+{
+    Procedure(Procedure::OnError::Ignore)([&] { m_recentSearches.add(box, section); });
+}
+
+void MainWindow::loadRecentSearches(QComboBox &box, const QString &section)
+{
+    Procedure(Procedure::OnError::Ignore)([&] { m_recentSearches.load(box, section); });
+}
+
+void MainWindow::clearRecentSearches()
+{
+    m_recentSearches.clear(*m_controls.searchBox);
+}
+
+// ------------------------------------------------------- tray icon and keys
+
+void MainWindow::showTrayIcon()
+{
+    if (!m_trayIcon) {
+        m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+        // The right button opens the menu through the tray itself, with
+        // "Göster" as its default entry.
+        m_trayIcon->setContextMenu(m_menus.trayMenu);
+        connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick)
+                showWindow();
+        });
+    }
+    m_trayIcon->setToolTip(ProgramTitle());
+    m_trayIcon->show();
+}
+
+void MainWindow::hideTrayIcon()
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+}
+
+void MainWindow::RegisterHotkeys()
+{
+    if (!m_keys)
+        return;
+    const QString problem = m_keys->registerKeys(ProgramSettings.hotkey);
+    if (!problem.isEmpty())
+        showStatus(problem.startsWith(u' ') ? problem : u' ' + problem);
+}
+
+void MainWindow::UnregisterHotkeys()
+{
+    if (m_keys)
+        m_keys->unregisterKeys();
+}
+
+// ------------------------------------------------------------------ commands
+
+void MainWindow::selectDictionary(int dictionary)
+{
+    const MainWindowControls &d = m_controls;
+    Procedure step(Procedure::OnError::Report);
+    step([&] { d.dictionaryButtons.at(size_t(DictionaryCatalogue::at(dictionary).index))->setSelected(true); });
+    step([&] {
+        if (dictionary != m_currentDictionary && DictionaryCatalogue::isValidIndex(dictionary)) {
+            d.dictionaryButtons.at(size_t(DictionaryCatalogue::at(m_currentDictionary).index))->setSelected(false);
+            m_currentDictionary = dictionary;
+        }
+    });
+    step([&] {
+        if (!searchedText().isEmpty())
+            searchWord();
+    });
+    step([&] { m_menus.copyAction->setEnabled(false); });
+}
+
+void MainWindow::openSettings()
+{
+    openSettingsDialog(false);
+}
+
+void MainWindow::openFontSettings()
+{
+    openSettingsDialog(true);
+}
+
+void MainWindow::openSettingsDialog(bool fontPage)
+{
+    Procedure step(Procedure::OnError::Ignore);
+    const int previousHotkey = ProgramSettings.hotkey;
+    step([&] {
+        if (isMinimized() || isMaximized())
+            showNormal();
+    });
+    step([&] {
+        if (m_dialogs.settings)
+            m_dialogs.settings(fontPage);
+    });
+    step([&] {
+        if (ProgramSettings.hotkey != previousHotkey) {
+            UnregisterHotkeys();
+            RegisterHotkeys();
+        }
+    });
+}
+
+void MainWindow::showWindow()
+{
+    showNormal();
+    bringForward();
+}
+
+void MainWindow::bringForward()
+{
+    raise();
+    if (m_desktop)
+        m_desktop->activateWindow(this);
+    else
+        activateWindow();
+}
+
+void MainWindow::hotkeyPressed(const QString &selectedText)
+{
+    if (isMinimized())
+        showNormal();
+    if (!isVisible())
+        show();
+    bringForward();
+    QCoreApplication::processEvents();
+    // A selection often carries the line break or the blanks around the
+    // word; the search box gets the word alone and searches it at once.
+    if (const QString text = selectedText.trimmed(); !text.isEmpty()) {
+        setSearchedText(text);
+        QCoreApplication::processEvents();
+    }
+    m_controls.searchBox->setFocus();
+}
+
+void MainWindow::exitProgram()
+{
+    m_programCloses = true;
+    close();
+}
+
+// ---------------------------------------------------------------- close step
+
+bool MainWindow::isInNormalState() const
+{
+    return !(isMinimized() || isMaximized() || isFullScreen());
+}
+
+bool MainWindow::exitConfirmed()
+{
+    if (isMinimized())
+        return QMessageBox::question(nullptr, ApplicationTitle(), exitQuestion, QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    return CentredMessageBox(exitQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                             ApplicationTitle())
+           == QMessageBox::Yes;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_finalClose) { // ending the program closes every window again
+        event->accept();
+        return;
+    }
+    const bool userCloses = !m_programCloses;
+    m_programCloses = false;
+    if (userCloses) {
+        if (ProgramSettings.runInBackground == 1) {
+            event->ignore();
+            hide();
+            return;
+        }
+        if (!exitConfirmed()) {
+            event->ignore();
+            return;
+        }
+    }
+    m_finalClose = true;
+    Procedure step(Procedure::OnError::Ignore);
+    step([&] {
+        if (isInNormalState()) {
+            const QPoint corner = frameGeometry().topLeft();
+            saveWindowPosition(m_twips.fromPixels(corner.x()), m_twips.fromPixels(corner.y()));
+        }
+    });
+    step([&] { saveLastDictionary(m_currentDictionary); });
+    step([&] { hideTrayIcon(); });
+    step([&] { UnregisterHotkeys(); });
+    step([&] { m_recentSearches.wait(); });
+    event->accept();
+    if (!m_loading) {
+        QCoreApplication::quit();
+        return;
+    }
+    // The session ended while the program still loads (the first-use
+    // question is up): quit() would be lost, the main loop has not started.
+    // exit() ends the question's loop; the queued quit ends the main loop
+    // as soon as it runs.
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

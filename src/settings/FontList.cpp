@@ -1,0 +1,10 @@
+#include "FontList.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+
+void fillFontList(QComboBox *list)
+{
+    list->clear();
+    list->addItems(QFontDatabase::families());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QComboBox;
+
+// Empties the list and appends every installed font family, in the font
+// database's (alphabetical) order.
+void fillFontList(QComboBox *list);

@@ -1,7 +1,0 @@
-#pragma once
-
-class QComboBox;
-
-// Empties the list and appends every installed font family, in the font
-// database's (alphabetical) order.
-void YazıTipleriniDoldur(QComboBox *liste);

@@ -1,0 +1,299 @@
+// The lookup window's layout, load and close steps, and its commands.
+
+#include "MainWindowFixture.h"
+#include "lookup/DictionaryButton.h"
+#include "lookup/MeaningBox.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+#include "startup/ProgramValues.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QtTest>
+
+using namespace MainWindowFixture;
+
+namespace {
+
+QString setting(const QString &key)
+{
+    return GetSetting(SettingsApplication, SettingKey::section, key);
+}
+
+// Closes the window as `closeAction` does it and tells whether the program was
+// told to end. The application's own loop runs, as in the program.
+bool programEnded(const std::function<void()> &closeAction)
+{
+    QTimer::singleShot(0, closeAction);
+    QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec() == 0;
+}
+
+QStringList actionTexts(const QList<QAction *> &actions)
+{
+    QStringList list;
+    for (QAction *action : actions)
+        list << (action->isSeparator() ? u"-"_qs : action->text()) + (action->isVisible() ? u""_qs : u" (gizli)"_qs);
+    return list;
+}
+
+} // namespace
+
+class TestMainWindowLifecycle : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        prepare(m_folder);
+    }
+
+    void init() { resetSettings(); }
+
+    void controlsSitAtTheirTwips()
+    {
+        Window p;
+        const MainWindowControls &d = p.form->controls();
+        const Twips &twips = p.form->twips();
+        QCOMPARE(d.searchBox->geometry(), twips.rect(270, 570, 2445, 315));
+        QCOMPARE(d.headwordList->geometry(), twips.rect(270, 2250, 2445, 3570));
+        QCOMPARE(d.standByList->geometry(), d.headwordList->geometry());
+        QCOMPARE(d.meaningBox->geometry(), twips.rect(3030, 1635, 6135, 4155));
+        QCOMPARE(d.dictionaryButtons[6]->geometry(), twips.rect(4800, 60, 1425, 795));
+        QCOMPARE(d.dictionaryButtons[3]->toolTip(), u"Bilişim Terimleri Sözlüğü"_qs);
+        QCOMPARE(d.captions[1]->text(), u"B&ulunan Sözcükler:"_qs);
+        QCOMPARE(d.wholeWordsBox->text(), u"&Sadece tam sözcük bul "_qs);
+        QCOMPARE(d.datePanel->text(), u"13.02.2022"_qs);
+        QCOMPARE(d.searchBox->lineEdit()->maxLength(), 50);
+        QVERIFY(!d.standByList->isEnabled() && d.standByList->isHidden());
+        QCOMPARE(p.form->windowTitle(), ProgramTitle());
+        QCOMPARE(p.status(), MainWindow::searchRequestText);
+    }
+
+    void menusAsDesigned()
+    {
+        Window p;
+        const MainWindowMenus &m = p.form->menus();
+        QCOMPARE(actionTexts(p.form->menuBar()->actions()), (QStringList{u"&Program"_qs, u"&Yardım"_qs}));
+        QCOMPARE(actionTexts(m.programMenu->actions()), (QStringList{u"&Ayarlar..."_qs, u"-"_qs, u"Çıkış"_qs}));
+        QCOMPARE(actionTexts(m.helpMenu->actions()),
+                 (QStringList{u"İçi&ndekiler... (gizli)"_qs, u"&Dizin... (gizli)"_qs, u"- (gizli)"_qs,
+                              u"Hata Bildirme..."_qs, u"Hakkında"_qs}));
+        QCOMPARE(actionTexts(m.trayMenu->actions()),
+                 (QStringList{u"Göster"_qs, u"Ayarlar..."_qs, u"-"_qs, u"Çıkış"_qs}));
+        QCOMPARE(m.trayMenu->defaultAction(), m.showAction);
+        QCOMPARE(m.selectAllAction->shortcut(), QKeySequence(u"Ctrl+A"_qs));
+        QCOMPARE(m.copyAction->shortcut(), QKeySequence(u"Ctrl+C"_qs));
+    }
+
+    void commandLineDecidesVisibilityAndTray_data()
+    {
+        QTest::addColumn<QStringList>("commandLine");
+        QTest::addColumn<int>("inBackground");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("empty") << QStringList{} << 1 << true << true;
+        QTest::newRow("empty, no background") << QStringList{} << 0 << true << false;
+        QTest::newRow("-simge forces background") << QStringList{u"-simge"_qs} << 0 << false << true;
+        QTest::newRow("other argument") << QStringList{u"-x"_qs} << 0 << false << false;
+    }
+
+    void commandLineDecidesVisibilityAndTray()
+    {
+        QFETCH(QStringList, commandLine);
+        QFETCH(int, inBackground);
+        ProgramSettings.runInBackground = inBackground;
+        Window p(commandLine);
+        QTEST(p.form->isVisible(), "visible");
+        QTEST(p.form->trayIcon() && p.form->trayIcon()->isVisible(), "icon");
+        QCOMPARE(p.keys.calls, QStringList{u"register 0"_qs});
+        QCOMPARE(setting(SettingKey::runInBackground), QString()); // the forced flag is never stored
+    }
+
+    void trayIconOnceWithTheTitle()
+    {
+        Window p;
+        p.form->showTrayIcon();
+        p.form->showTrayIcon();
+        QCOMPARE(p.form->findChildren<QSystemTrayIcon *>().size(), 1);
+        QCOMPARE(p.form->trayIcon()->toolTip(), ProgramTitle());
+        p.form->hideTrayIcon();
+        QVERIFY(!p.form->trayIcon()->isVisible());
+    }
+
+    void keysThatCannotBeGrabbedAreReported()
+    {
+        Window p;
+        p.keys.failureSentence = u"CTRL+F1 başka bir program tarafından kullanılıyor."_qs;
+        p.form->RegisterHotkeys();
+        QCOMPARE(p.status(), u" CTRL+F1 başka bir program tarafından kullanılıyor."_qs);
+    }
+
+    void firstUseQuestionDeclinedIsNotAskedAgain()
+    {
+        resetSettings(true);
+        QString question;
+        answerNextMessageBox(QMessageBox::No, &question);
+        bool hotkeyDialogShown = false;
+        {
+            Window p({u"-x"_qs});
+            QCOMPARE(question, MainWindow::firstUseQuestion);
+            QCOMPARE(setting(SettingKey::hotkey), u"0"_qs);
+        }
+        MainWindow second(dictionaries(), nullptr, nullptr, {u"-x"_qs});
+        second.setDialogs({.hotkeyFirstUse = [&] { hotkeyDialogShown = true; }});
+        second.load(); // would hang on an unanswered question
+        QVERIFY(!hotkeyDialogShown);
+    }
+
+    void firstUseQuestionAcceptedShowsTheHotkeyDialog()
+    {
+        resetSettings(true);
+        bool hotkeyDialogShown = false;
+        MainWindow form(dictionaries(), nullptr, nullptr, {u"-x"_qs});
+        form.setDialogs({.hotkeyFirstUse = [&] { hotkeyDialogShown = true; }});
+        answerNextMessageBox(QMessageBox::Yes);
+        form.load();
+        QVERIFY(hotkeyDialogShown);
+    }
+
+    void restoresDictionaryAndPosition()
+    {
+        saveLastDictionary(4);
+        saveWindowPosition(1500, 3000);
+        Window p;
+        QCOMPARE(p.form->CurrentDictionary(), 4);
+        QVERIFY(p.form->controls().dictionaryButtons[4]->selected());
+        QCOMPARE(p.form->pos(), QPoint(p.form->twips().toPixels(1500), p.form->twips().toPixels(3000)));
+    }
+
+    void titleBarCloseInBackgroundOnlyHides()
+    {
+        Window p;
+        QVERIFY(!programEnded([&] { p.form->close(); }));
+        QVERIFY(p.form->isHidden());
+        QVERIFY(p.keys.registered);
+        QCOMPARE(setting(SettingKey::lastDictionary), QString());
+    }
+
+    void titleBarCloseAsksAndNoKeepsItOpen()
+    {
+        ProgramSettings.runInBackground = 0;
+        Window p;
+        QString question;
+        answerNextMessageBox(QMessageBox::No, &question);
+        QVERIFY(!programEnded([&] { p.form->close(); }));
+        QCOMPARE(question, MainWindow::exitQuestion);
+        QVERIFY(p.form->isVisible());
+        QCOMPARE(setting(SettingKey::lastDictionary), QString());
+    }
+
+    void confirmedCloseStoresAndEnds()
+    {
+        ProgramSettings.runInBackground = 0;
+        Window p;
+        p.form->selectDictionary(2);
+        p.form->move(p.form->twips().toPixels(600), p.form->twips().toPixels(900));
+        p.form->showTrayIcon();
+        answerNextMessageBox(QMessageBox::Yes);
+        QVERIFY(programEnded([&] { p.form->close(); }));
+        QCOMPARE(setting(SettingKey::lastDictionary), u"2"_qs);
+        QCOMPARE(readLeftMargin().value_or(-1), 600.0);
+        QCOMPARE(readTopMargin().value_or(-1), 900.0);
+        QVERIFY(!p.form->trayIcon()->isVisible());
+        QCOMPARE(p.keys.calls.last(), u"unregister"_qs);
+    }
+
+    void exitCommandEndsWithoutQuestionAndMaximisedKeepsNoPosition()
+    {
+        Window p; // background on: a title-bar close would only hide
+        p.form->showMaximized();
+        QVERIFY(programEnded([&] { p.form->menus().trayExitAction->trigger(); }));
+        QVERIFY(!readLeftMargin().has_value());
+        QCOMPARE(setting(SettingKey::lastDictionary), u"0"_qs);
+        QVERIFY(!p.keys.registered);
+    }
+
+    void settingsCommand()
+    {
+        Window p;
+        QList<bool> openedAddresses;
+        p.form->setDialogs({.settings = [&](bool fontName) { openedAddresses << fontName; }});
+        p.form->showMinimized();
+        p.form->menus().settingsAction->trigger();
+        QVERIFY(!p.form->isMinimized());
+        QCOMPARE(p.keys.calls.size(), 1); // the key did not change: no new registration
+
+        p.form->setDialogs({.settings = [&](bool fontName) {
+            openedAddresses << fontName;
+            ProgramSettings.hotkey = 'K';
+        }});
+        p.form->menus().fontSettingsAction->trigger();
+        QCOMPARE(openedAddresses, (QList<bool>{false, true}));
+        QCOMPARE(p.keys.calls, (QStringList{u"register 0"_qs, u"unregister"_qs, u"register 75"_qs}));
+    }
+
+    void showCommandRestoresAndActivates()
+    {
+        Window p({u"-simge"_qs});
+        p.form->menus().showAction->trigger();
+        QVERIFY(p.form->isVisible() && !p.form->isMinimized());
+        QCOMPARE(p.desktop.activatedWindows.size(), 1);
+    }
+
+    void settingsRestyleTheMeaningAndShowItAgain()
+    {
+        Window p;
+        MeaningBox *box = p.form->controls().meaningBox;
+        QCOMPARE(box->font().pointSize(), FontSizes[3]);
+        typeText(p.box().lineEdit(), u"kitap"_qs);
+        ProgramSettings.fontSize = 4;
+        ProgramSettings.background = 2;
+        p.form->restyleMeaning();
+        QCOMPARE(box->font().pointSize(), FontSizes[4]);
+        QCOMPARE(box->palette().color(QPalette::Base), backgroundColour(2));
+        QCOMPARE(box->toPlainText(), u"kitap: kitap anlamı"_qs);
+    }
+
+    // Its destructor closes the window and the focus leaves the word box,
+    // which reports a listed text as picked: by then the window's own parts
+    // are gone (the undefined-behaviour sanitizer sees it).
+    void destroyedWithTheFocusOnAListedWord()
+    {
+        Window p;
+        QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+        p.box().setEditText(u"ağ"_qs);
+        p.box().setEditText(u"kit"_qs);
+        QVERIFY(p.box().findText(u"kit"_qs) >= 0);
+        p.box().setFocus();
+        QVERIFY(p.box().hasFocus());
+        p.form.reset();
+    }
+
+    void informationDialogs()
+    {
+        Window p;
+        QStringList openedAddresses;
+        p.form->setDialogs({.about = [&] { openedAddresses << u"hakkında"_qs; },
+                               .bugReport = [&] { openedAddresses << u"hata"_qs; }});
+        p.form->menus().bugReportAction->trigger();
+        p.form->menus().aboutAction->trigger();
+        QCOMPARE(openedAddresses, (QStringList{u"hata"_qs, u"hakkında"_qs}));
+    }
+};
+
+QTEST_MAIN(TestMainWindowLifecycle)
+#include "tst_mainwindowlifecycle.moc"

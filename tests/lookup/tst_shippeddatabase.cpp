@@ -1,0 +1,67 @@
+// The database the build ships, read through the terminal lookup: entries
+// of every dictionary answer as version 2.1.8 of the program answered them.
+
+#include "lookup/TerminalLookup.h"
+#include "store/DatabaseFormat.h"
+#include "store/DictionaryDatabase.h"
+
+#include <QtTest>
+
+class TestShippedDatabase : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DictionaryDatabase> m_database;
+
+    TerminalWire::Answer answer(const QStringList &arguments)
+    {
+        return TerminalLookup::answer(arguments, QStringLiteral(SHIPPED_DATABASE),
+                                      [this](const QString &) -> DictionaryDatabase & { return *m_database; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_database = DictionaryDatabase::open(QStringLiteral(SHIPPED_DATABASE),
+                                              DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
+    }
+
+    void knownEntriesReadTheSame_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("Türkçe - İngilizce") << QStringList{u"kitap"_qs}
+                                            << u"kitap: /kitˈap/\n1. book\n2. opus, work, writing\n"_qs;
+        QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: burl, stick, tree, wood, wooden\n"_qs;
+        QTest::newRow("İngilizce - Türkçe")
+            << QStringList{u"-s"_qs, u"1"_qs, u"book"_qs}
+            << u"book: /bˈʊk/\n1. deftere geçirmek, kaydetmek\n2. yer ayırtmak, rezervasyon yapmak\n"
+               u"3. tutmak, angaje etmek\n4. ismini kaydetmek, karakolda suçlu olarak kaydetmek.\n"_qs;
+        QTest::newRow("Teknik Terimler")
+            << QStringList{u"-s"_qs, u"2"_qs, u"piston"_qs}
+            << u"piston: /pˈɪstən/\n1. (mak.) piston\n2. (müz.) nefesli çalgılarda piston. piston crown (mak.) "
+               u"piston başı. piston ring piston yayı. piston rod piston kolu.\n"_qs;
+        QTest::newRow("Bilişim Terimleri") << QStringList{u"-s"_qs, u"3"_qs, u"file"_qs} << u"file: dosya\n"_qs;
+        QTest::newRow("Bilgisayar Terimleri") << QStringList{u"-s"_qs, u"4"_qs, u"font"_qs}
+                                              << u"font: yazı tipi, yazıtipi\n"_qs;
+        QTest::newRow("Elektronik Terimleri") << QStringList{u"-s"_qs, u"5"_qs, u"-l"_qs, u"tran"_qs}
+                                              << u"transformer\ntransistor\ntransponder\n"_qs;
+        QTest::newRow("Tıp Terimleri")
+            << QStringList{u"-s"_qs, u"6"_qs, u"abdomen"_qs}
+            << u"abdomen: /ˈabdəmən/\n(biyol.) haşarat gövdesinin art kısmı abdom'inal  karna ait abdominal cavity "
+               u"(anat.) karın boşluğu.\n"_qs;
+    }
+
+    void knownEntriesReadTheSame()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QVERIFY(m_database);
+        const TerminalWire::Answer given = answer(arguments);
+        QCOMPARE(given.exitCode, int(TerminalLookup::Found));
+        QCOMPARE(QString::fromStdString(given.out), out);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedDatabase)
+#include "tst_shippeddatabase.moc"

@@ -1,0 +1,513 @@
+// Clicks go through the window, as the window system delivers them: a click
+// gives the control the focus before it changes.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "desktop/HotkeyLetterBox.h"
+#include "platform/AutostartEntry.h"
+#include "settings/MainWindowOperations.h"
+#include "settings/SettingsDialog.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
+#include "startup/DataFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// Records what the dialog asks of the main window, and in what state.
+class RecordingMainWindow : public MainWindowOperations
+{
+public:
+    QStringList calls;
+    const QWidget *settingsDialog = nullptr;
+    Preferences restyledWith;
+
+    void showTrayIcon() override { calls << QStringLiteral("simge ekle"); }
+    void hideTrayIcon() override { calls << QStringLiteral("simgeyi sil"); }
+    void showWindow() override
+    {
+        calls << (settingsDialog->isVisible() ? QStringLiteral("göster, ayarlar açıkken") : QStringLiteral("göster"));
+    }
+    void clearRecentSearches() override { calls << QStringLiteral("arananları boşalt"); }
+    void restyleMeaning() override
+    {
+        calls << QStringLiteral("biçimlendir");
+        restyledWith = ProgramSettings;
+    }
+};
+
+using StoredPairs = QList<QPair<QString, QString>>;
+
+void store(const StoredPairs &settings)
+{
+    for (const auto &[key, value] : settings)
+        SaveSetting(SettingsApplication, SettingKey::section, key, value);
+}
+
+StoredPairs storedSettings()
+{
+    return GetAllSettings(SettingsApplication, SettingKey::section);
+}
+
+// What a prefix search of the installed families gives, letter case ignored;
+// the second family when none begins so.
+QString expectedFont(const QString &name)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families)
+        if (family.startsWith(name, Qt::CaseInsensitive))
+            return family;
+    return families.value(1);
+}
+
+QString autostartFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/Mirsel.desktop");
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const StoredPairs AllOn{{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "1"},
+                        {SettingKey::keepRecentSearches, "1"}, {SettingKey::hotkey, "0"},
+                        {SettingKey::fontName, "DejaVu Sans"},      {SettingKey::fontSize, "3"},
+                        {SettingKey::background, "0"}};
+const StoredPairs AllOff{{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
+                          {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "75"},
+                          {SettingKey::fontName, "DejaVu Serif"},     {SettingKey::fontSize, "1"},
+                          {SettingKey::background, "4"}};
+
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void captionsAndLists();
+    void pageShownFirst();
+    void showsStoredSettings_data();
+    void showsStoredSettings();
+    void startWithSessionRulesBackgroundBox();
+    void changeCountsOnlyWithFocus_data();
+    void changeCountsOnlyWithFocus();
+    void clickIsTheUsersChange();
+    void factorySettingsStoreNothing();
+    void confirmTurningEverythingOff();
+    void confirmTurningEverythingOn();
+    void failedRunEntryIsReportedAndConfirmingGoesOn();
+    void cancelStoresNothing_data();
+    void cancelStoresNothing();
+
+private:
+    std::unique_ptr<SettingsDialog> shownDialog(const StoredPairs &settings, bool fontPage = false);
+    template<typename T> T *control(const QString &name) const
+    {
+        T *found = m_form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QPushButton *okButton() const { return control<QPushButton>(QStringLiteral("TamamDüğmesi")); }
+    QTextEdit *sample() const { return control<QTextEdit>(QStringLiteral("ÖrnekKutusu")); }
+
+    std::unique_ptr<QTemporaryDir> m_configFolder;
+    RecordingMainWindow m_mainWindow;
+    SettingsDialog *m_form = nullptr;
+};
+
+void TestSettingsDialog::init()
+{
+    // A fresh settings folder for every test: its own settings and autostart files.
+    m_configFolder = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", m_configFolder->path().toUtf8());
+    ProgramSettings = {};
+    m_mainWindow = {};
+}
+
+std::unique_ptr<SettingsDialog> TestSettingsDialog::shownDialog(const StoredPairs &settings, bool fontPage)
+{
+    store(settings);
+    auto form = std::make_unique<SettingsDialog>(m_mainWindow);
+    m_form = form.get();
+    m_mainWindow.settingsDialog = m_form;
+    if (fontPage)
+        form->selectFontPage();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("settings dialog not exposed");
+    return form;
+}
+
+void TestSettingsDialog::captionsAndLists()
+{
+    auto form = shownDialog({});
+    QCOMPARE(form->windowTitle(), QStringLiteral("Ayarlar"));
+    auto *tabs = control<QTabWidget>(QStringLiteral("SekmeNesnesi"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&Program"));
+    QCOMPARE(tabs->tabToolTip(0), QStringLiteral("Program ayarları"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&Yazı Tipi"));
+    QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Yazı tipi ayarları"));
+
+    const QList<QPair<QString, QString>> checkBoxes{
+        {"BaşlangıçtaAçılsınOnayı", "&Windows başladığında otomatik açılsın "},
+        {"ArkaPlandaÇalışsınOnayı", "Progra&m arka planda çalışsın "},
+        {"SonArananSözcükleriSaklaOnayı", "&Son aranan 10 sözcüğü sakla "}};
+    for (const auto &[name, title] : checkBoxes) {
+        auto *checkBox = control<QCheckBox>(name);
+        QCOMPARE(checkBox->text(), title);
+        QCOMPARE(checkBox->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    QStringList keys{"---"};
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        keys << QString(QChar(letter));
+    const auto entries = [](const QComboBox *list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    QCOMPARE(entries(control<QComboBox>(QStringLiteral("KısayolTuşuKutusu"))), keys);
+    QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıTipiBoyutuKutusu"))),
+             QStringList({"En Küçük", "Küçük", "Orta", "Büyük", "En Büyük"}));
+    QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"))),
+             QStringList({"Beyaz", "Mor", "Turkuaz", "Yeşil", "Sarı", "Zemin Rengi"}));
+    QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıTipleriKutusu"))), QFontDatabase::families());
+
+    QStringList labels;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        labels << label->text();
+    for (const char *text : {"&Kısayol tuşu:", "Yazı &Tipleri:", "Yazı Tipi &Boyutu:", "Zemin &Rengi:"})
+        QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+    QCOMPARE(sample()->toPlainText(), QStringLiteral("Eğer \"Tamam\" düğmesine basarsanız, \"Sözcüğün Anlamı\" "
+                                                    "kutusunun metni buradaki gibi görünecektir."));
+    QCOMPARE(control<QPushButton>(QStringLiteral("İlkAyarlarDüğmesi"))->text(), QStringLiteral("İlk Ay&arlar"));
+    QCOMPARE(okButton()->text(), QStringLiteral("Tamam"));
+    QCOMPARE(control<QPushButton>(QStringLiteral("İptalDüğmesi"))->text(), QStringLiteral("İptal"));
+}
+
+void TestSettingsDialog::pageShownFirst()
+{
+    {
+        auto form = shownDialog({});
+        QCOMPARE(control<QTabWidget>(QStringLiteral("SekmeNesnesi"))->currentIndex(), 0);
+        QVERIFY(control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"))->isVisible());
+    }
+    auto form = shownDialog({}, true);
+    QCOMPARE(control<QTabWidget>(QStringLiteral("SekmeNesnesi"))->currentIndex(), 1);
+    QVERIFY(sample()->isVisible());
+    QVERIFY(!control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"))->isVisible());
+}
+
+void TestSettingsDialog::showsStoredSettings_data()
+{
+    QTest::addColumn<StoredPairs>("settings");
+    QTest::addColumn<QList<bool>>("checkBoxes"); // the three boxes
+    QTest::addColumn<bool>("runInBackgroundEnabled");
+    QTest::addColumn<int>("keyIndex");
+    QTest::addColumn<QString>("keyLabel");
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<int>("sizeIndex");
+    QTest::addColumn<int>("background");
+
+    QTest::newRow("empty store") << StoredPairs{} << QList<bool>{true, true, true} << false << 0
+                                 << "kısayol tuşu yok!" << expectedFont("Arial") << 3 << 0;
+    QTest::newRow("everything off, letter case of the font ignored")
+        << StoredPairs{{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
+                   {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "75"},
+                   {SettingKey::fontName, "dejavu serif"},     {SettingKey::fontSize, "1"},
+                   {SettingKey::background, "4"}}
+        << QList<bool>{false, false, false} << true << 11 << "(CTRL+K)" << "DejaVu Serif" << 1 << 4;
+    QTest::newRow("font not installed: the second entry")
+        << StoredPairs{{SettingKey::fontName, "Yok Böyle Bir Yazı Tipi"}, {SettingKey::fontSize, "4"}, {SettingKey::background, "5"},
+                   {SettingKey::hotkey, "90"}}
+        << QList<bool>{true, true, true} << false << 26 << "(CTRL+Z)" << QFontDatabase::families().value(1) << 4 << 5;
+    QTest::newRow("font name is a prefix") << StoredPairs{{SettingKey::fontName, "DejaVu"}} << QList<bool>{true, true, true}
+                                           << false << 0 << "kısayol tuşu yok!" << expectedFont("DejaVu") << 3 << 0;
+    // Written by hand: starting with the session always runs in the background.
+    QTest::newRow("start with the session but not in the background")
+        << StoredPairs{{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "0"}}
+        << QList<bool>{true, true, true} << false << 0 << "kısayol tuşu yok!" << expectedFont("Arial") << 3 << 0;
+}
+
+void TestSettingsDialog::showsStoredSettings()
+{
+    QFETCH(StoredPairs, settings);
+    QFETCH(QList<bool>, checkBoxes);
+    QFETCH(bool, runInBackgroundEnabled);
+    QFETCH(int, keyIndex);
+    QFETCH(QString, keyLabel);
+    QFETCH(QString, fontName);
+    QFETCH(int, sizeIndex);
+    QFETCH(int, background);
+
+    auto form = shownDialog(settings);
+    QCOMPARE(control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"))->isChecked(), checkBoxes[0]);
+    QCOMPARE(control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isChecked(), checkBoxes[1]);
+    QCOMPARE(control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isEnabled(), runInBackgroundEnabled);
+    QCOMPARE(control<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı"))->isChecked(), checkBoxes[2]);
+    QCOMPARE(control<QComboBox>(QStringLiteral("KısayolTuşuKutusu"))->currentIndex(), keyIndex);
+    QCOMPARE(control<QLabel>(QStringLiteral("KısayolTuşuEtiketi"))->text(), keyLabel);
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıTipleriKutusu"))->currentText(), fontName);
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıTipiBoyutuKutusu"))->currentIndex(), sizeIndex);
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"))->currentIndex(), background);
+
+    QCOMPARE(sample()->font().family(), fontName);
+    QCOMPARE(sample()->font().pointSize(), FontSizes[sizeIndex]);
+    QCOMPARE(sample()->palette().color(QPalette::Base), backgroundColour(background));
+    QVERIFY(!okButton()->isEnabled());
+    QVERIFY(m_mainWindow.calls.isEmpty());
+}
+
+void TestSettingsDialog::startWithSessionRulesBackgroundBox()
+{
+    auto form = shownDialog({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "1"}});
+    auto *startWithSessionBox = control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"));
+    auto *runInBackgroundBox = control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"));
+
+    runInBackgroundBox->setFocus();
+    runInBackgroundBox->setChecked(false);
+    startWithSessionBox->setFocus();
+    startWithSessionBox->setChecked(true);
+    QVERIFY(runInBackgroundBox->isChecked());
+    QVERIFY(!runInBackgroundBox->isEnabled());
+    // Cleared, the box shows the value in effect, not what the user had clicked.
+    startWithSessionBox->setChecked(false);
+    QVERIFY(runInBackgroundBox->isChecked());
+    QVERIFY(runInBackgroundBox->isEnabled());
+}
+
+void TestSettingsDialog::changeCountsOnlyWithFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("newValue"); // check state or list position
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("sampleChanges");
+
+    const QList<std::tuple<const char *, int, bool>> controls{
+        {"BaşlangıçtaAçılsınOnayı", 1, false},  {"ArkaPlandaÇalışsınOnayı", 1, false},
+        {"SonArananSözcükleriSaklaOnayı", 1, false}, {"KısayolTuşuKutusu", 11, false},
+        {"YazıTipleriKutusu", 0, true},         {"YazıTipiBoyutuKutusu", 0, true},
+        {"YazıZeminiRengiKutusu", 2, true}};
+    for (const auto &[name, value, sampleChanges] : controls) {
+        QTest::addRow("%s by the user", name) << QString::fromUtf8(name) << value << true << sampleChanges;
+        QTest::addRow("%s by the program", name) << QString::fromUtf8(name) << value << false << sampleChanges;
+    }
+}
+
+void TestSettingsDialog::changeCountsOnlyWithFocus()
+{
+    QFETCH(QString, name);
+    QFETCH(int, newValue);
+    QFETCH(bool, focused);
+    QFETCH(bool, sampleChanges);
+
+    // Everything off, the last family, "Küçük" on "Sarı": every change above is one.
+    auto form = shownDialog({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
+                                {SettingKey::keepRecentSearches, "0"}, {SettingKey::fontName, QFontDatabase::families().last()},
+                                {SettingKey::fontSize, "1"}, {SettingKey::background, "4"}});
+    const QFont fontBefore = sample()->font();
+    const QColor backgroundBefore = sample()->palette().color(QPalette::Base);
+
+    auto *changed = control<QWidget>(name);
+    if (focused)
+        changed->setFocus();
+    else
+        control<QWidget>(QStringLiteral("İptalDüğmesi"))->setFocus();
+    if (auto *checkBox = qobject_cast<QCheckBox *>(changed))
+        checkBox->setChecked(newValue == 1);
+    else
+        qobject_cast<QComboBox *>(changed)->setCurrentIndex(newValue);
+
+    QCOMPARE(okButton()->isEnabled(), focused);
+    const bool sampleChanged = sample()->font() != fontBefore || sample()->palette().color(QPalette::Base) != backgroundBefore;
+    QCOMPARE(sampleChanged, focused && sampleChanges);
+    if (name == u"KısayolTuşuKutusu") // the label follows every change
+        QCOMPARE(control<QLabel>(QStringLiteral("KısayolTuşuEtiketi"))->text(), QStringLiteral("(CTRL+K)"));
+}
+
+void TestSettingsDialog::clickIsTheUsersChange()
+{
+    auto form = shownDialog({});
+    control<QPushButton>(QStringLiteral("İptalDüğmesi"))->setFocus();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı")), Qt::LeftButton);
+    QVERIFY(!control<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı"))->isChecked());
+    QVERIFY(okButton()->isEnabled());
+}
+
+void TestSettingsDialog::factorySettingsStoreNothing()
+{
+    auto form = shownDialog(AllOff);
+    const Preferences current = ProgramSettings;
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("İlkAyarlarDüğmesi")), Qt::LeftButton);
+
+    for (const char *name : {"BaşlangıçtaAçılsınOnayı", "ArkaPlandaÇalışsınOnayı", "SonArananSözcükleriSaklaOnayı"})
+        QVERIFY2(control<QCheckBox>(QString::fromUtf8(name))->isChecked(), name);
+    QVERIFY(!control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isEnabled());
+    QCOMPARE(control<QComboBox>(QStringLiteral("KısayolTuşuKutusu"))->currentIndex(), 0);
+    QCOMPARE(control<QLabel>(QStringLiteral("KısayolTuşuEtiketi"))->text(), QStringLiteral("kısayol tuşu yok!"));
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıTipleriKutusu"))->currentText(), expectedFont("Arial"));
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıTipiBoyutuKutusu"))->currentIndex(), 3);
+    QCOMPARE(control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"))->currentIndex(), 0);
+    QCOMPARE(sample()->font().family(), expectedFont("Arial"));
+    QCOMPARE(sample()->font().pointSize(), 12);
+    QCOMPARE(sample()->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(okButton()->isEnabled());
+
+    QCOMPARE(storedSettings(), AllOff);
+    QCOMPARE(ProgramSettings.hotkey, current.hotkey);
+    QCOMPARE(ProgramSettings.fontName, current.fontName);
+    QVERIFY(m_mainWindow.calls.isEmpty());
+}
+
+void TestSettingsDialog::confirmTurningEverythingOff()
+{
+    SaveSetting(SettingsApplication, SettingKey::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
+    QCOMPARE(RegistryWriteValue(Registry::CurrentUser, Registry::RunKey, "Mirsel", "mirsel -simge", Registry::TextValue), 0);
+    auto form = shownDialog(AllOn, true);
+
+    // The user clicks through both pages.
+    const auto click = [this](const char *name) {
+        auto *checkBox = control<QCheckBox>(QString::fromUtf8(name));
+        checkBox->setFocus();
+        checkBox->click();
+    };
+    const auto choose = [this](const char *name, int index) {
+        auto *list = control<QComboBox>(QString::fromUtf8(name));
+        list->setFocus();
+        list->setCurrentIndex(index);
+    };
+    choose("YazıTipleriKutusu", QFontDatabase::families().indexOf("DejaVu Serif"));
+    choose("YazıTipiBoyutuKutusu", 0);
+    choose("YazıZeminiRengiKutusu", 2);
+    control<QTabWidget>(QStringLiteral("SekmeNesnesi"))->setCurrentIndex(0);
+    click("BaşlangıçtaAçılsınOnayı");
+    click("ArkaPlandaÇalışsınOnayı");
+    click("SonArananSözcükleriSaklaOnayı");
+    choose("KısayolTuşuKutusu", 'Q' - 64);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    // The dialog is out of the way before the main window comes up.
+    QCOMPARE(m_mainWindow.calls, QStringList({"simgeyi sil", "göster", "arananları boşalt", "biçimlendir"}));
+    QCOMPARE(storedSettings(), StoredPairs({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
+                                        {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "81"},
+                                        {SettingKey::fontName, "DejaVu Serif"}, {SettingKey::fontSize, "0"},
+                                        {SettingKey::background, "2"}}));
+    QVERIFY(GetAllSettings(SettingsApplication, SettingKey::recentSearchesSection).isEmpty());
+    QVERIFY(!QFile::exists(autostartFile()));
+    const Preferences &format = m_mainWindow.restyledWith;
+    QCOMPARE(format.fontName, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(format.fontSize, 0);
+    QCOMPARE(format.background, 2);
+    QCOMPARE(ProgramSettings.hotkey, 'Q');
+    QCOMPARE(ProgramSettings.runInBackground, 0);
+}
+
+void TestSettingsDialog::confirmTurningEverythingOn()
+{
+    // No recent searches stored: deleting them fails, silently.
+    auto form = shownDialog(AllOff);
+    auto *startWithSessionBox = control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"));
+    startWithSessionBox->setFocus();
+    startWithSessionBox->click();
+    auto *recentSearches = control<QCheckBox>(QStringLiteral("SonArananSözcükleriSaklaOnayı"));
+    recentSearches->setFocus();
+    recentSearches->click();
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "biçimlendir"}));
+    QCOMPARE(storedSettings().mid(0, 4), StoredPairs({{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "1"},
+                                                  {SettingKey::keepRecentSearches, "1"}, {SettingKey::hotkey, "75"}}));
+    const QString entry = fileText(autostartFile());
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=") + autostartCommand(DataFolder() + "mirsel", {"-simge"}) + "\n"),
+             qPrintable(entry));
+    QVERIFY2(entry.contains(QStringLiteral("mirsel -simge\n")), qPrintable(entry));
+}
+
+void TestSettingsDialog::failedRunEntryIsReportedAndConfirmingGoesOn()
+{
+    // A file where the autostart folder belongs: the entry cannot be written.
+    QFile blocker(m_configFolder->filePath(QStringLiteral("autostart")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto form = shownDialog(AllOff);
+    auto *startWithSessionBox = control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"));
+    startWithSessionBox->setFocus();
+    startWithSessionBox->click();
+
+    // The error dialog: read it and go on ("Evet").
+    QStringList errors;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&errors] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (box && box->isVisible()) {
+                errors << box->text();
+                box->button(QMessageBox::Yes)->click();
+            }
+        }
+    });
+    answerer.start(20);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(QStringLiteral("başlatma kaydı yazılamadı")), qPrintable(errors[0]));
+    QVERIFY2(!errors[0].contains(QStringLiteral("Hata Kodu: 0\n")), qPrintable(errors[0]));
+    QCOMPARE(form->result(), int(QDialog::Accepted));
+    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "arananları boşalt", "biçimlendir"}));
+    QCOMPARE(storedSettings().first(), qMakePair(SettingKey::startWithSession, QStringLiteral("1")));
+}
+
+void TestSettingsDialog::cancelStoresNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("İptal") << "İptal";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("window frame") << "frame";
+}
+
+void TestSettingsDialog::cancelStoresNothing()
+{
+    QFETCH(QString, how);
+    auto form = shownDialog(AllOff);
+    const Preferences current = ProgramSettings;
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("İlkAyarlarDüğmesi")), Qt::LeftButton);
+
+    if (how == u"İptal")
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("İptalDüğmesi")), Qt::LeftButton);
+    else if (how == u"Esc")
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    else
+        form->close();
+
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(storedSettings(), AllOff);
+    QCOMPARE(ProgramSettings.startWithSession, current.startWithSession);
+    QCOMPARE(ProgramSettings.hotkey, current.hotkey);
+    QCOMPARE(ProgramSettings.fontName, current.fontName);
+    QVERIFY(!QFile::exists(autostartFile()));
+    QVERIFY(m_mainWindow.calls.isEmpty());
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settingsdialog.moc"
