@@ -1,7 +1,7 @@
 #include "BenchReport.h"
 
 #include "SyntheticDatabase.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QFile>

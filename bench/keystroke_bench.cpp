@@ -4,15 +4,15 @@
 // offscreen against the real English–Turkish dictionary and a synthetic
 // one of a million headwords.
 
-#include "FakePlatform.h"
 #include "BenchReport.h"
+#include "FakePlatform.h"
 #include "SyntheticDatabase.h"
-#include "lookup/MainWindow.h"
+#include "base/RuntimeError.h"
 #include "lookup/HeadwordListModel.h"
+#include "lookup/MainWindow.h"
 #include "lookup/MeaningBox.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "startup/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 

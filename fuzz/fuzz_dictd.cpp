@@ -10,7 +10,7 @@
 #include "DictdReader.h"
 #include "Fixtures.h"
 #include "FreeDictEntry.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
 

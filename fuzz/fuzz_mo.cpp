@@ -1,7 +1,7 @@
 // The reader of GNU gettext ".mo" catalogues that the builder mines for
 // computing terms.
 #include "MoCatalogue.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

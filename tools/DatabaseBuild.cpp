@@ -6,7 +6,7 @@
 #include "ReverseMerge.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryCatalogue.h"
 

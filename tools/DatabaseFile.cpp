@@ -1,6 +1,6 @@
 #include "DatabaseFile.h"
 
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DictionaryWriter.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "SourceNotice.h"
 
 #include "DictdReader.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QProcess>

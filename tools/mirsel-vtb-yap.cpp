@@ -2,7 +2,7 @@
 // notice KAYNAKLAR.txt from the Debian packages installed on this machine.
 
 #include "DatabaseBuild.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 
 #include <QCommandLineParser>

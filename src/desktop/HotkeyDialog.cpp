@@ -1,9 +1,9 @@
 #include "HotkeyDialog.h"
 
-#include "HotkeyLetterBox.h"
+#include "base/ErrorHandling.h"
+#include "settings/HotkeyLetterBox.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "startup/ErrorHandling.h"
 
 #include <QFrame>
 #include <QGuiApplication>

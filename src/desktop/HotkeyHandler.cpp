@@ -1,8 +1,8 @@
 #include "HotkeyHandler.h"
 
+#include "base/ProgramValues.h"
 #include "lookup/MainWindow.h"
 #include "platform/DesktopSession.h"
-#include "startup/ProgramValues.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 
 #include "LinkLabel.h"
 #include "VendorAddresses.h"
-#include "startup/ProgramValues.h"
+#include "base/ProgramValues.h"
 
 #include <QFrame>
 #include <QGridLayout>

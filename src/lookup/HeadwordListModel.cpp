@@ -1,6 +1,6 @@
 #include "HeadwordListModel.h"
 
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/HeadwordKey.h"
 
 void HeadwordListModel::fill(std::vector<HeadwordRow> rows)

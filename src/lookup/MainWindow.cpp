@@ -1,17 +1,18 @@
 #include "MainWindow.h"
 
-#include "SearchText.h"
 #include "DictionaryButton.h"
 #include "HeadwordListModel.h"
 #include "LabelFocusColour.h"
 #include "MeaningBox.h"
+#include "SearchText.h"
+#include "TrayIcon.h"
+#include "base/CentredMessageBox.h"
+#include "base/ErrorHandling.h"
+#include "base/ProgramValues.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "startup/CentredMessageBox.h"
-#include "startup/ErrorHandling.h"
-#include "startup/ProgramValues.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QApplication>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSystemTrayIcon>
 
 const QString MainWindow::recentSearchesSection = QStringLiteral("Arananlar");
 const QString MainWindow::tooShortText = QStringLiteral(" Lütfen, en az 2 karakter giriniz!");
@@ -422,18 +422,8 @@ void MainWindow::clearRecentSearches()
 
 void MainWindow::showTrayIcon()
 {
-    if (!m_trayIcon) {
-        m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
-        // The right button opens the menu through the tray itself, with
-        // "Göster" as its default entry.
-        m_trayIcon->setContextMenu(m_menus.trayMenu);
-        connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick)
-                showWindow();
-        });
-    }
-    m_trayIcon->setToolTip(ProgramTitle());
-    m_trayIcon->show();
+    if (m_trayIcon)
+        m_trayIcon->show(ProgramTitle());
 }
 
 void MainWindow::hideTrayIcon()

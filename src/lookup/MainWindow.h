@@ -14,7 +14,7 @@ class DesktopSession;
 class DictionaryDatabase;
 class GlobalKeys;
 class QComboBox;
-class QSystemTrayIcon;
+class TrayIcon;
 
 // The dialogs the lookup window opens. Each does nothing until the program
 // wires it.
@@ -51,6 +51,8 @@ public:
     ~MainWindow() override;
 
     void setDialogs(MainWindowDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // Without one, showing the tray icon does nothing.
+    void setTrayIcon(TrayIcon *icon) { m_trayIcon = icon; }
 
     void load(); // the load step; shows the window only for an empty command line
 
@@ -82,7 +84,6 @@ public:
     const MainWindowControls &controls() const { return m_controls; }
     const MainWindowMenus &menus() const { return m_menus; }
     const RecentSearches &recentSearches() const { return m_recentSearches; }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     const Twips &twips() const { return m_twips; }
 
 protected:
@@ -117,7 +118,7 @@ private:
     MainWindowControls m_controls;
     MainWindowMenus m_menus;
     RecentSearches m_recentSearches;
-    QSystemTrayIcon *m_trayIcon = nullptr;
+    TrayIcon *m_trayIcon = nullptr;
 
     int m_currentDictionary = 0;
     bool m_searching = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsWriter.h"
+#include "settings/SettingsWriter.h"
 
 #include <QString>
 

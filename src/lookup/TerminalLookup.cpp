@@ -1,7 +1,7 @@
 #include "TerminalLookup.h"
 
 #include "SearchText.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
 #include "store/HeadwordKey.h"

@@ -2,8 +2,8 @@
 // file, when no running Mirsel can give it.
 
 #include "TerminalLookup.h"
+#include "base/DataFolder.h"
 #include "settings/DatabasePassword.h"
-#include "startup/DataFolder.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 

@@ -1,13 +1,13 @@
 #include "SettingsDialog.h"
 
+#include "FontList.h"
+#include "HotkeyLetterBox.h"
 #include "MainWindowOperations.h"
 #include "ProgramSettings.h"
 #include "SettingsStore.h"
-#include "FontList.h"
-#include "desktop/HotkeyLetterBox.h"
+#include "base/DataFolder.h"
+#include "base/ErrorHandling.h"
 #include "platform/AutostartEntry.h"
-#include "startup/DataFolder.h"
-#include "startup/ErrorHandling.h"
 
 #include <QCheckBox>
 #include <QComboBox>

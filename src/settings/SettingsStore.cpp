@@ -1,7 +1,7 @@
 #include "SettingsStore.h"
 
+#include "base/RuntimeError.h"
 #include "platform/WriteAll.h"
-#include "startup/RuntimeError.h"
 
 #include <QDateTime>
 #include <QDir>

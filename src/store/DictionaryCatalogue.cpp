@@ -1,6 +1,6 @@
 #include "DictionaryCatalogue.h"
 
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 const std::array<DictionaryEntry, DictionaryCatalogue::count> &DictionaryCatalogue::all()
 {

@@ -3,7 +3,7 @@
 #include "DictionaryCatalogue.h"
 #include "HeadwordKey.h"
 #include "SqlCipher.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <memory>
 #include <sqlite3.h>

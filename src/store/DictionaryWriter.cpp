@@ -4,7 +4,7 @@
 #include "DictionaryCatalogue.h"
 #include "HeadwordKey.h"
 #include "SqlCipher.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "SqlCipher.h"
 
 #include "DatabaseFormat.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <sqlite3.h>
 

@@ -2,13 +2,13 @@
 // the widget under the pointer and its ancestors decide who sees a move.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "info/LinkOpener.h"
-#include "info/LinkLabel.h"
+#include "base/ProgramValues.h"
 #include "info/AboutDialog.h"
 #include "info/BugReportDialog.h"
+#include "info/LinkLabel.h"
+#include "info/LinkOpener.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "startup/ProgramValues.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -61,6 +61,7 @@ void resetSettings(bool firstUse)
 Window::Window(const QStringList &commandLine, DictionaryDatabase *dictionaryDatabase)
     : form(std::make_unique<MainWindow>(dictionaryDatabase, &keys, &desktop, commandLine))
 {
+    form->setTrayIcon(&trayIcon);
     form->load();
 }
 

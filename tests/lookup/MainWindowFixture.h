@@ -2,6 +2,7 @@
 
 #include "FakePlatform.h"
 #include "lookup/MainWindow.h"
+#include "lookup/TrayIcon.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QMessageBox>
@@ -11,7 +12,7 @@
 class QComboBox;
 
 // What the window tests share: a small dictionary file, a settings folder
-// of their own and the platform fakes.
+// of their own, the platform fakes and a stand-in tray icon.
 namespace MainWindowFixture {
 
 // Points XDG_CONFIG_HOME at a fresh folder and builds the dictionary once.
@@ -21,10 +22,25 @@ DictionaryDatabase *dictionaries();
 // unless `firstUse` is set.
 void resetSettings(bool firstUse = false);
 
+// The notification area's icon as the window last set it.
+struct FakeTrayIcon : TrayIcon
+{
+    bool visible = false;
+    QString toolTip;
+
+    void show(const QString &text) override
+    {
+        visible = true;
+        toolTip = text;
+    }
+    void hide() override { visible = false; }
+};
+
 struct Window
 {
     FakeGlobalKeys keys;
     FakeDesktopSession desktop;
+    FakeTrayIcon trayIcon;
     std::unique_ptr<MainWindow> form;
 
     explicit Window(const QStringList &commandLine = {}, DictionaryDatabase *database = dictionaries());

@@ -1,11 +1,11 @@
 // The lookup window's layout, load and close steps, and its commands.
 
 #include "MainWindowFixture.h"
+#include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "startup/ProgramValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QtTest>
 
@@ -118,20 +117,19 @@ private slots:
         ProgramSettings.runInBackground = inBackground;
         Window p(commandLine);
         QTEST(p.form->isVisible(), "visible");
-        QTEST(p.form->trayIcon() && p.form->trayIcon()->isVisible(), "icon");
+        QTEST(p.trayIcon.visible, "icon");
         QCOMPARE(p.keys.calls, QStringList{u"register 0"_qs});
         QCOMPARE(setting(SettingKey::runInBackground), QString()); // the forced flag is never stored
     }
 
-    void trayIconOnceWithTheTitle()
+    void trayIconCarriesTheTitle()
     {
         Window p;
         p.form->showTrayIcon();
-        p.form->showTrayIcon();
-        QCOMPARE(p.form->findChildren<QSystemTrayIcon *>().size(), 1);
-        QCOMPARE(p.form->trayIcon()->toolTip(), ProgramTitle());
+        QVERIFY(p.trayIcon.visible);
+        QCOMPARE(p.trayIcon.toolTip, ProgramTitle());
         p.form->hideTrayIcon();
-        QVERIFY(!p.form->trayIcon()->isVisible());
+        QVERIFY(!p.trayIcon.visible);
     }
 
     void keysThatCannotBeGrabbedAreReported()
@@ -213,7 +211,7 @@ private slots:
         QCOMPARE(setting(SettingKey::lastDictionary), u"2"_qs);
         QCOMPARE(readLeftMargin().value_or(-1), 600.0);
         QCOMPARE(readTopMargin().value_or(-1), 900.0);
-        QVERIFY(!p.form->trayIcon()->isVisible());
+        QVERIFY(!p.trayIcon.visible);
         QCOMPARE(p.keys.calls.last(), u"unregister"_qs);
     }
 

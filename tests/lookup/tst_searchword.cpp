@@ -1,9 +1,9 @@
 // The word search and the meaning display, typed into the real window.
 
 #include "MainWindowFixture.h"
+#include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
-#include "startup/ProgramValues.h"
 #include "store/DatabaseFormat.h"
 #include "store/SqlCipher.h"
 

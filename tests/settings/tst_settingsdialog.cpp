@@ -2,13 +2,13 @@
 // gives the control the focus before it changes.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "desktop/HotkeyLetterBox.h"
+#include "base/DataFolder.h"
 #include "platform/AutostartEntry.h"
+#include "settings/HotkeyLetterBox.h"
 #include "settings/MainWindowOperations.h"
-#include "settings/SettingsDialog.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
-#include "startup/DataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
+#include "base/RuntimeError.h"
 #include "settings/SettingsStore.h"
-#include "startup/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

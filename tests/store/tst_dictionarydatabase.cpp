@@ -1,4 +1,4 @@
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"

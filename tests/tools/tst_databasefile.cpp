@@ -1,5 +1,5 @@
 #include "DatabaseFile.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 

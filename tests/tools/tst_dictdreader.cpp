@@ -1,6 +1,6 @@
 #include "DictdReader.h"
 #include "Fixtures.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "MoCatalogue.h"
 #include "TermMiner.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

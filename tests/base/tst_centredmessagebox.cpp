@@ -1,6 +1,6 @@
 #include "MessageBoxAnswerer.h"
-#include "startup/CentredMessageBox.h"
-#include "startup/ProgramValues.h"
+#include "base/CentredMessageBox.h"
+#include "base/ProgramValues.h"
 
 #include <QScreen>
 #include <QtTest>

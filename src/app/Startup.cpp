@@ -1,11 +1,11 @@
 #include "Startup.h"
 
-#include "CentredMessageBox.h"
-#include "DataFolder.h"
-#include "ErrorHandling.h"
-#include "SplashWindow.h"
-#include "ProgramValues.h"
 #include "SingleInstance.h"
+#include "SplashWindow.h"
+#include "base/CentredMessageBox.h"
+#include "base/DataFolder.h"
+#include "base/ErrorHandling.h"
+#include "base/ProgramValues.h"
 #include "platform/DesktopSession.h"
 #include "settings/DatabasePassword.h"
 #include "settings/ProgramSettings.h"
@@ -18,6 +18,20 @@
 #include <QWindow>
 
 #include <future>
+
+namespace {
+std::unique_ptr<DictionaryDatabase> openedDatabase;
+}
+
+DictionaryDatabase *dictionaryDatabase()
+{
+    return openedDatabase.get();
+}
+
+void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> database)
+{
+    openedDatabase = std::move(database);
+}
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), m_options(std::move(options)) {}
 

@@ -1,8 +1,8 @@
 #include "FakeMainWindowLoad.h"
-#include "MessageBoxAnswerer.h"
-#include "startup/ProgramValues.h"
-#include "startup/SingleInstance.h"
-#include "startup/Startup.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
+#include "base/MessageBoxAnswerer.h"
+#include "base/ProgramValues.h"
 
 #include <QLocalSocket>
 #include <QProcess>

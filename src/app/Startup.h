@@ -26,9 +26,14 @@ struct StartupOptions
     static StartupOptions forProgram(const QStringList &arguments);
 };
 
-// The entry procedure: each step runs under one error
-// handler, which reports a failure through ErrorDialog and, when the user
-// goes on, resumes with the next step.
+// The dictionary opened at start-up, for the whole run; null when the open
+// failed (every search then reports its own error).
+DictionaryDatabase *dictionaryDatabase();
+void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> database);
+
+// The entry procedure: each step runs under one error handler, which reports
+// a failure through ErrorDialog and, when the user goes on, resumes with the
+// next step.
 class Startup : public QObject
 {
     Q_OBJECT

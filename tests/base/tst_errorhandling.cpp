@@ -1,6 +1,6 @@
 #include "MessageBoxAnswerer.h"
-#include "startup/ErrorHandling.h"
-#include "startup/StringTable.h"
+#include "base/ErrorHandling.h"
+#include "base/StringTable.h"
 
 #include <QCloseEvent>
 #include <QProcess>

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "settings/ProgramSettings.h" // SettingsApplication, FontSizes, backgroundColour
-
 #include <QColor>
 #include <QString>
-#include <memory>
-
-class DictionaryDatabase;
 
 // "Pev Yazılım - Mirsel 2.18": text 10, a blank, major "." minor revision.
 // Window caption, tray tooltip and the single-instance key.
@@ -18,8 +13,3 @@ QString ApplicationTitle();
 
 // Labels of the lookup window that have the keyboard focus.
 inline const QColor FocusLabelColour(160, 40, 140);
-
-// The dictionary opened at start-up, for the whole run; null when the open
-// failed (every search then reports its own error).
-DictionaryDatabase *dictionaryDatabase();
-void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> database);

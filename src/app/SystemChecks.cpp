@@ -1,8 +1,8 @@
 #include "SystemChecks.h"
 
-#include "CentredMessageBox.h"
-#include "ErrorHandling.h"
-#include "StringTable.h"
+#include "base/CentredMessageBox.h"
+#include "base/ErrorHandling.h"
+#include "base/StringTable.h"
 
 #include <QFontMetrics>
 #include <QSysInfo>

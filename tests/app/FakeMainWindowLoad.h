@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/SplashWindow.h"
+#include "app/SplashWindow.h"
 
 #include <QGuiApplication>
 

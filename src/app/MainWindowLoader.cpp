@@ -1,13 +1,14 @@
 #include "MainWindowLoader.h"
 
-#include "DataFolder.h"
 #include "SplashWindow.h"
 #include "Startup.h"
+#include "base/DataFolder.h"
 #include "desktop/HotkeyDialog.h"
 #include "desktop/HotkeyHandler.h"
-#include "info/LinkOpener.h"
+#include "desktop/SystemTrayIcon.h"
 #include "info/AboutDialog.h"
 #include "info/BugReportDialog.h"
+#include "info/LinkOpener.h"
 #include "lookup/MainWindow.h"
 #include "lookup/TerminalLookupServer.h"
 #include "platform/DesktopSession.h"
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
     std::unique_ptr<DesktopSession> session = createDesktopSession();
     DesktopLinkOpener opener;
+    std::unique_ptr<SystemTrayIcon> trayIcon;
 };
 
 MainWindowDialogs dialogsOf(MainWindow *window, MainWindowParts *parts, SplashWindow *splash)
@@ -76,6 +78,8 @@ QWidget *loadMainWindow(SplashWindow *splash, DictionaryDatabase *database, cons
     // A close that goes through ends the program; the window goes with it.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setDialogs(dialogsOf(window, parts, splash));
+    parts->trayIcon = std::make_unique<SystemTrayIcon>(*window);
+    window->setTrayIcon(parts->trayIcon.get());
     new HotkeyHandler(*parts->keys, *parts->session, *window, parts);
     QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &MainWindow::exitProgram);
     window->load();

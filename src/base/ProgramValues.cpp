@@ -1,11 +1,6 @@
 #include "ProgramValues.h"
 
 #include "StringTable.h"
-#include "store/DictionaryDatabase.h"
-
-namespace {
-std::unique_ptr<DictionaryDatabase> database;
-}
 
 QString programTitleFor(int major, int minor, int revision)
 {
@@ -20,14 +15,4 @@ QString ProgramTitle()
 QString ApplicationTitle()
 {
     return QStringLiteral("Mirsel");
-}
-
-DictionaryDatabase *dictionaryDatabase()
-{
-    return database.get();
-}
-
-void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> opened)
-{
-    database = std::move(opened);
 }
