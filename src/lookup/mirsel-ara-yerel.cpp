@@ -4,6 +4,7 @@
 #include "TerminalLookup.h"
 #include "base/DataFolder.h"
 #include "settings/DatabasePassword.h"
+#include "settings/SettingsStore.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    readSettingsOnly();
     std::unique_ptr<DictionaryDatabase> opened;
     const auto open = [&](const QString &path) -> DictionaryDatabase & {
         opened = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QStringDecoder>
 
@@ -119,8 +120,7 @@ std::optional<QString> unescapedUntil(QStringView line, qsizetype &pos, QChar st
     return out;
 }
 
-// Merges what is written twice: a repeated section continues the first one,
-// and a repeated key's last value stays in the first key's place.
+// A saved key keeps its place with the new value; a new key goes last.
 void put(QList<QPair<QString, QString>> &pairs, const QString &key, const QString &value)
 {
     auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const auto &p) { return p.first == key; });
@@ -138,14 +138,53 @@ Section &sectionNamed(QList<Section> &sections, const QString &name)
     return *section;
 }
 
+// Collects the sections of a file in one pass; what is written twice is
+// found through hashes, so reading stays linear in the size of the file.
+class SectionsBuilder
+{
+public:
+    void startSection(const QString &name)
+    {
+        m_current = m_sectionIndex.value(name, -1);
+        if (m_current < 0) {
+            m_current = m_sections.size();
+            m_sectionIndex.insert(name, m_current);
+            m_sections.append(Section{name, {}});
+            m_keyIndexes.append(QHash<QString, qsizetype>());
+        }
+    }
+
+    bool inSection() const { return m_current >= 0; }
+
+    void put(const QString &key, const QString &value)
+    {
+        auto &pairs = m_sections[m_current].pairs;
+        auto &keyIndex = m_keyIndexes[m_current];
+        const qsizetype found = keyIndex.value(key, -1);
+        if (found >= 0) {
+            pairs[found].second = value;
+            return;
+        }
+        keyIndex.insert(key, pairs.size());
+        pairs.append({key, value});
+    }
+
+    QList<Section> take() { return std::move(m_sections); }
+
+private:
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex;
+    QList<QHash<QString, qsizetype>> m_keyIndexes;
+    qsizetype m_current = -1;
+};
+
 std::optional<QList<Section>> parsed(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    QList<Section> sections;
-    Section *current = nullptr;
+    SectionsBuilder sections;
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r')) // edited by hand with CR LF line ends; ours are escaped
             line.chop(1);
@@ -157,19 +196,19 @@ std::optional<QList<Section>> parsed(const QByteArray &bytes)
             const auto name = unescapedUntil(line, pos, u']');
             if (!name || pos != line.size() - 1)
                 return std::nullopt;
-            current = &sectionNamed(sections, *name);
+            sections.startSection(*name);
             continue;
         }
         const auto key = unescapedUntil(line, pos, u'=');
-        if (!key || !current)
+        if (!key || !sections.inSection())
             return std::nullopt;
         ++pos;
         const auto value = unescapedUntil(line, pos, QChar());
         if (!value)
             return std::nullopt;
-        put(current->pairs, *key, *value);
+        sections.put(*key, *value);
     }
-    return sections;
+    return sections.take();
 }
 
 QByteArray serialised(const QList<Section> &sections)
@@ -183,9 +222,10 @@ QByteArray serialised(const QList<Section> &sections)
     return text.toUtf8();
 }
 
+// Without blocking on a pipe put in the file's place.
 void syncPath(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -193,13 +233,68 @@ void syncPath(const QString &path, int flags)
 }
 
 QString notice;
+bool readOnly = false;
+
+// Where the settings are written: a symbolic link (a dotfile manager's) is
+// written through, so it stays a link.
+QString writtenPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// A save killed between creating its temporary and the rename leaves the
+// temporary behind. One older than this is no save in progress.
+constexpr qint64 staleTemporarySeconds = 60;
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-staleTemporarySeconds);
+    const QFileInfoList temporaries =
+        folder.entryInfoList({file.fileName() + QLatin1String(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &temporary : temporaries)
+        if (temporary.ownerId() == ::getuid() && temporary.lastModified() < staleBefore)
+            QFile::remove(temporary.filePath());
+}
+
+enum class Reading { Read, Unreadable, NotARegularFile };
+
+// Opens without blocking: a named pipe put in the file's place must not
+// stop the program in open().
+Reading readRegularFile(const QString &path, QByteArray *bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Reading::Unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Reading::NotARegularFile;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Reading::Unreadable;
+    }
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? Reading::Read : Reading::Unreadable;
+}
 
 // The contents of one settings file as last read or written; re-read when
 // the file on disk is no longer the one the cache came from.
 class SettingsFile
 {
 public:
-    explicit SettingsFile(QString path) : m_path(std::move(path)) {}
+    explicit SettingsFile(QString path) : m_path(std::move(path))
+    {
+        if (!readOnly)
+            removeStaleTemporaries(writtenPath(m_path));
+    }
 
     QList<Section> &sections()
     {
@@ -219,13 +314,24 @@ public:
 
     // Replaces the file by rename. Once this returns, the new contents
     // survive the program being killed; a power failure only after sync().
+    // A file that could not be read nor kept aside stays as it is: the
+    // changes then last for this run only.
     void write(const QList<Section> &sections)
     {
-        const QString folder = QFileInfo(m_path).absolutePath();
-        if (!QDir().mkpath(folder))
-            fail(QStringLiteral("klasör oluşturulamadı"));
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        replaceFile(serialised(sections));
+        if (readOnly)
+            fail(QStringLiteral("ayarlar yalnızca okunuyor"));
+        if (m_leftInPlace) {
+            m_sections = sections;
+            return;
+        }
+        const QString path = writtenPath(m_path);
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            if (!QDir().mkpath(folder))
+                fail(QStringLiteral("klasör oluşturulamadı"));
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        replaceFile(path, serialised(sections));
         m_sections = sections;
         m_stamp = stampOf(m_path);
         m_loaded = true;
@@ -240,16 +346,16 @@ private:
     // Written beside the file and renamed over it, so a reader sees the old
     // file or the new one, never a part. No fsync here: that is what costs
     // (about 15 ms) and a killed process loses nothing the kernel holds.
-    void replaceFile(const QByteArray &bytes) const
+    void replaceFile(const QString &path, const QByteArray &bytes) const
     {
-        QByteArray temporary = QFile::encodeName(m_path) + ".XXXXXX";
+        QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
         // The file may hold the database password: the user's eyes only (mkostemp makes it 0600).
         const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             fail(QString::fromLocal8Bit(std::strerror(errno)));
         const bool written = writeAll(fd, std::string_view(bytes.constData(), size_t(bytes.size())));
         const int savedErrno = errno;
-        if (::close(fd) != 0 || !written || ::rename(temporary.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        if (::close(fd) != 0 || !written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
             const int error = written ? errno : savedErrno;
             ::unlink(temporary.constData());
             fail(QString::fromLocal8Bit(std::strerror(error)));
@@ -259,39 +365,57 @@ private:
     void load(const FileStamp &onDisk)
     {
         m_loaded = true;
+        m_leftInPlace = false;
         m_sections.clear();
         m_stamp = onDisk;
         if (!onDisk.exists)
             return;
-        QFile file(m_path);
+        QByteArray bytes;
+        const Reading reading = readRegularFile(m_path, &bytes);
         std::optional<QList<Section>> contents;
-        if (file.open(QIODevice::ReadOnly))
-            contents = parsed(file.readAll());
+        if (reading == Reading::Read)
+            contents = parsed(bytes);
         if (contents) {
             m_sections = *contents;
             return;
         }
-        moveAside();
+        if (readOnly) // the window tells the user when it starts
+            return;
+        if (reading == Reading::NotARegularFile)
+            leaveInPlace(QStringLiteral("Ayarlar dosyası \"%1\" düzenli bir dosya değil; program varsayılan ayarlarla "
+                                        "başladı. Dosyaya dokunulmadı, bu çalışmadaki değişiklikler kaydedilmeyecek."));
+        else
+            moveAside();
     }
 
     void moveAside()
     {
         const QString aside = m_path + QLatin1String(".bozuk-")
                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        if (QFile::rename(m_path, aside))
-            notice = QStringLiteral("Ayarlar dosyası okunamadığı için program varsayılan ayarlarla başladı. "
-                                    "Okunamayan dosya \"%1\" adıyla saklandı.")
-                         .arg(aside);
-        else
-            notice = QStringLiteral("Ayarlar dosyası \"%1\" okunamadı; program varsayılan ayarlarla başladı.")
-                         .arg(m_path);
+        if (!QFile::rename(m_path, aside)) {
+            leaveInPlace(QStringLiteral("Ayarlar dosyası \"%1\" okunamadı; program varsayılan ayarlarla başladı. "
+                                        "Dosya bir kenara alınamadığı için ona dokunulmadı, bu çalışmadaki "
+                                        "değişiklikler kaydedilmeyecek."));
+            return;
+        }
+        notice = QStringLiteral("Ayarlar dosyası okunamadığı için program varsayılan ayarlarla başladı. "
+                                "Okunamayan dosya \"%1\" adıyla saklandı.")
+                     .arg(aside);
         m_stamp = stampOf(m_path);
+    }
+
+    // Until the file on disk changes, it is neither read nor replaced.
+    void leaveInPlace(const QString &sentence)
+    {
+        notice = sentence.arg(m_path);
+        m_leftInPlace = true;
     }
 
     QString m_path;
     QList<Section> m_sections;
     FileStamp m_stamp;
     bool m_loaded = false;
+    bool m_leftInPlace = false;
 };
 
 QMutex mutex;
@@ -370,7 +494,7 @@ void ReplaceSettings(const QString &application, const QString &section, const Q
 // it reaches, a later write asks for its own sync.
 void SyncSettings(const QString &application)
 {
-    const QString path = settingsFilePath(application);
+    const QString path = writtenPath(settingsFilePath(application));
     syncPath(path, 0);
     syncPath(QFileInfo(path).absolutePath(), O_DIRECTORY); // the rename is durable only once the folder is
 }
@@ -393,6 +517,12 @@ QList<QPair<QString, QString>> GetAllSettings(const QString &application, const 
     if (const Section *found = fileOf(application).find(section))
         return found->pairs;
     return {};
+}
+
+void readSettingsOnly()
+{
+    QMutexLocker lock(&mutex);
+    readOnly = true;
 }
 
 QString takeSettingsNotice()

@@ -29,7 +29,13 @@ void SyncSettings(const QString &application);
 // The file that holds the application's settings.
 QString settingsFilePath(const QString &application);
 
+// For the terminal tools: the file is only read, never moved, cleaned up or
+// written, even when it is damaged (the window reports that when it starts).
+// Called before the first setting is read.
+void readSettingsOnly();
+
 // When a settings file could not be read, it is moved aside and the program
-// starts with the defaults. The sentence telling the user so is given once,
-// then an empty text.
+// starts with the defaults; one that cannot be moved aside, or that is not a
+// regular file, is left as it is and nothing is saved to it. The sentence
+// telling the user so is given once, then an empty text.
 QString takeSettingsNotice();

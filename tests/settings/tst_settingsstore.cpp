@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using Pairs = QList<QPair<QString, QString>>;
 
 namespace {
@@ -162,6 +164,121 @@ private slots:
         SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
         QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs);
         QCOMPARE(asideFiles().size(), 1);
+    }
+
+    // A file that cannot be kept aside (here its name leaves no room for the
+    // suffix), or that is not a regular file (a pipe would block the read),
+    // is left as it is: the program works from the defaults without saving.
+    void aFileThatCannotBeKeptAsideIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("damaged, name too long to set aside") << u"Pev Dezidev\\"_qs + QString(235, u'M') << false;
+        QTest::newRow("a named pipe") << app << true;
+    }
+
+    void aFileThatCannotBeKeptAsideIsNeverReplaced()
+    {
+        QFETCH(QString, application);
+        QFETCH(bool, pipe);
+        const QString path = settingsFilePath(application);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QByteArray damaged("[Ayarlar\nYazi Tipi=Elle Yazilmis\n");
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QCOMPARE(GetSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
+        const QString notice = takeSettingsNotice();
+        QVERIFY2(notice.contains(path) && notice.contains(u"kaydedilmeyecek"_qs), qPrintable(notice));
+
+        SaveSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        QCOMPARE(GetSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs); // for this run
+        if (pipe) {
+            QVERIFY(!QFileInfo(path).isFile());
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), damaged);
+        }
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::System).size(), 1);
+    }
+
+    void makesItsFolderPrivateButNeverChangesAnExistingOne()
+    {
+        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        const QString folder = QFileInfo(filePath()).absolutePath();
+        const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
+
+        const auto shared = ownerOnly | QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(QFile::setPermissions(folder, shared));
+        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans Mono"_qs);
+        QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), shared);
+    }
+
+    // Temporaries left by a killed save go at the next start; one being
+    // written right now, and the damaged files kept aside, stay.
+    void removesStaleTemporariesAtStart()
+    {
+        writeFile("[Ayarlar]\nYazi Tipi=Arial\n");
+        const QDir folder(QFileInfo(filePath()).absolutePath());
+        const QString stale = folder.filePath(u"Mirsel.conf.a1B2c3"_qs);
+        const QStringList kept{folder.filePath(u"Mirsel.conf.d4E5f6"_qs),
+                               folder.filePath(u"Mirsel.conf.bozuk-20260101-000000-000"_qs),
+                               folder.filePath(u"Baska.conf.g7H8i9"_qs)};
+        for (const QString &path : kept + QStringList{stale}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (path != kept.first())
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Arial"_qs);
+        QVERIFY(!QFile::exists(stale));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+
+    // Dotfile managers keep the file elsewhere and link to it.
+    void writesThroughASymbolicLinkToItsTarget()
+    {
+        QDir().mkpath(m_config->filePath(u"dotfiles"_qs));
+        const QString target = m_config->filePath(u"dotfiles/mirsel.conf"_qs);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Ayarlar]\nYazi Tipi=Eski\n");
+        file.close();
+        QDir().mkpath(QFileInfo(filePath()).absolutePath());
+        QVERIFY(QFile::link(u"../dotfiles/mirsel.conf"_qs, filePath()));
+
+        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Eski"_qs);
+        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Yeni"_qs);
+        QVERIFY(QFileInfo(filePath()).isSymLink());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Ayarlar]\nYazi Tipi=Yeni\n"));
+        QCOMPARE(QDir(m_config->filePath(u"dotfiles"_qs)).entryList(QDir::Files).size(), 1);
+    }
+
+    // Sections and keys written twice merge as they always did, also in a
+    // file far larger than any the program writes.
+    void mergesRepeatsInALargeFile()
+    {
+        QByteArray content;
+        for (int i = 0; i < 40000; ++i) {
+            content += "[S" + QByteArray::number(i % 3) + "]\n";
+            content += "k" + QByteArray::number(i % 15000) + "=" + QByteArray::number(i) + "\n";
+        }
+        writeFile(content);
+        // k1 is written at i = 1, 15001 and 30001, each time in S1: one key, in its first place, with the last value.
+        const Pairs s1 = GetAllSettings(app, u"S1"_qs);
+        QCOMPARE(s1.size(), 5000);
+        QCOMPARE(s1.first(), (QPair<QString, QString>(u"k1"_qs, u"30001"_qs)));
+        QCOMPARE(s1.at(1), (QPair<QString, QString>(u"k4"_qs, u"30004"_qs)));
+        QCOMPARE(s1.last(), (QPair<QString, QString>(u"k14998"_qs, u"29998"_qs)));
+        QVERIFY(takeSettingsNotice().isEmpty());
     }
 
     // The writer is killed at random moments; the file it leaves is always
