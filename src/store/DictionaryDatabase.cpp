@@ -5,8 +5,11 @@
 #include "SqlCipher.h"
 #include "base/RuntimeError.h"
 
+#include <QFile>
+
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,13 +94,52 @@ QString passwordFromConnect(const QString &connect)
     return connect.mid(prefix.size());
 }
 
+// A pipe would stop the open itself, and an empty name opens a new,
+// temporary database.
+void requireRegularFile(const QString &path)
+{
+    struct stat info {};
+    if (path.isEmpty() || (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)))
+        throw RuntimeError(SQLITE_NOTADB, QStringLiteral("\"%1\" bir Mirsel sözlüğü değil: düzenli bir dosya değil.").arg(path));
+}
+
+void requireStoredQueries(sqlite3 *db, const QString &path)
+{
+    SqlCipher::Statement table(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Sorgular'"));
+    if (!table.step())
+        throw RuntimeError(SQLITE_NOTADB, QStringLiteral("\"%1\" bir Mirsel sözlüğü değil.").arg(path));
+}
+
+// The stored queries come with the file, and a file from elsewhere may hold
+// one that never ends. Each search may run this many virtual machine steps
+// (the shipped file's widest search, every headword of a million-entry
+// dictionary, takes a third of it), return no more rows than its table
+// holds, and make no text longer than this.
+constexpr int stepsPerProgressCall = 10'000;
+constexpr int progressCallsPerSearch = 10'000;
+constexpr int longestValue = 1 << 20;
+
+int progressHandler(void *calls)
+{
+    return ++*static_cast<int *>(calls) > progressCallsPerSearch;
+}
+
+[[noreturn]] void throwOverLimit(int code, const QString &queryName)
+{
+    throw RuntimeError(code, QStringLiteral("Sözlük dosyasındaki arama sorgusu (%1) izin verilen sınırları aştığı için "
+                                            "durduruldu; dosya bozuk ya da başka bir kaynaktan olabilir.")
+                                 .arg(queryName));
+}
+
 } // namespace
 
 std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &connect)
 {
     const QByteArray password = passwordFromConnect(connect).toUtf8();
+    requireRegularFile(path);
     sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     try {
+        requireStoredQueries(db, path);
         registerFunctions(db);
     } catch (...) {
         sqlite3_close(db);
@@ -106,7 +148,11 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
     return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path));
 }
 
-DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path))
+{
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, longestValue);
+    sqlite3_progress_handler(m_db, stepsPerProgressCall, progressHandler, &m_progressCalls);
+}
 
 DictionaryDatabase::~DictionaryDatabase()
 {
@@ -121,11 +167,15 @@ SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
 {
     auto &query = m_queries[static_cast<size_t>(dictionary)];
     if (!query) {
-        const QString name = DictionaryCatalogue::at(dictionary).queryName();
+        const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
         SqlCipher::Statement lookup(m_db, QStringLiteral("SELECT Metin FROM Sorgular WHERE Ad = ?1"));
-        lookup.bind(1, name);
+        lookup.bind(1, entry.queryName());
         if (!lookup.step())
-            throw RuntimeError(SQLITE_ERROR, QStringLiteral("no such query: %1").arg(name));
+            throw RuntimeError(SQLITE_ERROR, QStringLiteral("no such query: %1").arg(entry.queryName()));
+        // Entries are numbered from one, so the highest number is as many rows as a search can find.
+        SqlCipher::Statement entries(m_db, QStringLiteral("SELECT max(SozcukNo) FROM %1").arg(entry.tableName()));
+        entries.step();
+        m_rowLimits[static_cast<size_t>(dictionary)] = entries.integer(0);
         query = std::make_unique<SqlCipher::Statement>(m_db, lookup.text(0));
     }
     return *query;
@@ -133,15 +183,22 @@ SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
 
 std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern)
 {
+    m_progressCalls = 0;
     SqlCipher::Statement &query = storedQuery(dictionary);
+    const qint64 rowLimit = m_rowLimits[static_cast<size_t>(dictionary)];
     query.reset();
     query.bind(1, pattern);
     std::vector<HeadwordRow> rows;
     try {
-        while (query.step())
+        while (query.step()) {
+            if (qint64(rows.size()) >= rowLimit)
+                throwOverLimit(SQLITE_INTERRUPT, DictionaryCatalogue::at(dictionary).queryName());
             rows.push_back({query.text(0), static_cast<qint32>(query.integer(1))});
-    } catch (...) {
+        }
+    } catch (const RuntimeError &error) {
         query.reset();
+        if (error.number() == SQLITE_INTERRUPT || error.number() == SQLITE_TOOBIG)
+            throwOverLimit(error.number(), DictionaryCatalogue::at(dictionary).queryName());
         throw;
     }
     query.reset();
@@ -150,6 +207,7 @@ std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, con
 
 QString DictionaryDatabase::meaning(int dictionary, qint32 number)
 {
+    m_progressCalls = 0;
     const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
     auto &statement = m_meanings[static_cast<size_t>(dictionary)];
     if (!statement)

@@ -16,7 +16,8 @@ struct HeadwordRow
 
 // The open dictionary file: the headword search through each dictionary's
 // stored query, and the meaning of one entry by its number. Read only; every
-// failure is a RuntimeError with the engine's number and text.
+// failure is a RuntimeError with the engine's number and text. A stored
+// query that goes past the work any search needs is stopped.
 class DictionaryDatabase
 {
 public:
@@ -38,4 +39,6 @@ private:
     QString m_path;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
+    std::array<qint64, 7> m_rowLimits{};
+    int m_progressCalls = 0;
 };

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 // mirsel-ara answers the same whether a running Mirsel serves it ("served":
 // here a server in this test process, with the dictionary open) or it works
@@ -99,6 +100,22 @@ class TestTerminalLookup : public QObject
         return copy;
     }
 
+    QString namedPipe()
+    {
+        const QString path = m_dir.filePath(u"boru.vtb"_qs);
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
+
+    QString emptyFile()
+    {
+        QFile file(m_dir.filePath(u"bos.vtb"_qs));
+        file.open(QIODevice::WriteOnly);
+        return file.fileName();
+    }
+
+    QString settingsFile() const { return m_dir.filePath(u"config/Pev Dezidev/Mirsel.conf"_qs); }
+
 private slots:
     void initTestCase()
     {
@@ -165,6 +182,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errorContains");
+        const QString notADictionary = u"Hata Kodu: 26  Hata Mesajı: \""_qs;
+        const QString endless = u"Hata Kodu: 9  Hata Mesajı: Sözlük dosyasındaki arama sorgusu"_qs;
+        const auto endlessQuery = [](const char *order) {
+            static QByteArray sql; // damagedCopy runs it before the next call
+            sql = "UPDATE Sorgular SET Metin = 'WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                  "SELECT ?1 || n, n FROM r"
+                  + QByteArray(order) + "' WHERE Ad = 'TurkceIngilizceSorgusu'";
+            return sql.constData();
+        };
+        const char *growingTextQuery =
+            "UPDATE Sorgular SET Metin = 'WITH RECURSIVE r(s) AS (SELECT ''kit'' UNION ALL SELECT s || s FROM r) "
+            "SELECT ?1 || s, 1 FROM r WHERE length(s) < 0' WHERE Ad = 'TurkceIngilizceSorgusu'";
         const QList<ErrorCase> cases = {
             {"no text", QStringList{}, 2, u"Kullanım:"_qs},
             {"unknown dictionary", QStringList{u"-s"_qs, u"7"_qs, u"ab"_qs}, 2, u"bilinmeyen sözlük"_qs},
@@ -173,6 +202,15 @@ private slots:
             {"not a database", QStringList{u"--veritabani"_qs, QStringLiteral(MIRSEL_ARA), u"ab"_qs}, 3, u"Hata Kodu: 26"_qs},
             {"truncated", QStringList{u"--veritabani"_qs, damagedCopy(u"yarim.vtb"_qs, nullptr), u"kit"_qs}, 3, u"Hata Kodu: 11"_qs},
             {"table missing", QStringList{u"--veritabani"_qs, damagedCopy(u"tablosuz.vtb"_qs, "DROP TABLE TurkceIngilizceTablosu"), u"kit"_qs}, 3, u"Hata Kodu: 1 "_qs},
+            {"a named pipe", QStringList{u"--veritabani"_qs, namedPipe(), u"kit"_qs}, 3, u"düzenli bir dosya değil"_qs},
+            {"empty name", QStringList{u"--veritabani"_qs, QString(), u"kit"_qs}, 3, notADictionary},
+            {"/dev/null", QStringList{u"--veritabani"_qs, u"/dev/null"_qs, u"kit"_qs}, 3, notADictionary},
+            {"/dev/zero", QStringList{u"--veritabani"_qs, u"/dev/zero"_qs, u"kit"_qs}, 3, notADictionary},
+            {"empty file", QStringList{u"--veritabani"_qs, emptyFile(), u"kit"_qs}, 3, notADictionary},
+            // A file from elsewhere whose stored query never ends, listing or sorting.
+            {"endless query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz.vtb"_qs, endlessQuery("")), u"kit"_qs}, 3, endless},
+            {"endless sorted query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz-sirali.vtb"_qs, endlessQuery(" ORDER BY n DESC")), u"kit"_qs}, 3, endless},
+            {"ever longer text", QStringList{u"--veritabani"_qs, damagedCopy(u"buyuyen.vtb"_qs, growingTextQuery), u"kit"_qs}, 3, u"Hata Kodu: 18  Hata Mesajı: Sözlük dosyasındaki arama sorgusu"_qs},
         };
         for (const bool served : {false, true})
             for (const ErrorCase &c : cases)
@@ -194,6 +232,23 @@ private slots:
         QVERIFY2(result.err.contains(errorContains), qPrintable(result.err));
         QVERIFY(result.out.isEmpty());
         QCOMPARE(result.exitCode, exitCode);
+    }
+
+    // Only the window sets a damaged settings file aside, and says so.
+    void theTerminalOnlyReadsTheSettings()
+    {
+        const QByteArray damaged("[Ayarlar\nKisayol Tusu=M\n");
+        QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        const Run result = run({u"--veritabani"_qs, m_database, u"kit"_qs}, false);
+        QCOMPARE(result.out, u"kitap: kitap anlamı\n"_qs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+        QCOMPARE(QDir(QFileInfo(settingsFile()).absolutePath()).entryList(QDir::Files).size(), 1);
+        QVERIFY(file.remove());
     }
 
     void theWireCarriesAnyArgumentAndRefusesAnythingElse()
