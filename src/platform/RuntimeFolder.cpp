@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <pwd.h>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,21 @@ std::string environment(const char *name)
     return value ? value : "";
 }
 
+// The user's own cache folder: under the home folder, where no other user
+// can make a name first (a shared temporary folder would let them).
+std::string cacheFolder()
+{
+    const std::string cache = environment("XDG_CACHE_HOME");
+    if (cache.starts_with('/'))
+        return cache;
+    std::string home = environment("HOME");
+    if (!home.starts_with('/')) {
+        const passwd *entry = ::getpwuid(::getuid());
+        home = entry && entry->pw_dir ? entry->pw_dir : "";
+    }
+    return home.starts_with('/') ? home + "/.cache" : std::string();
+}
+
 } // namespace
 
 std::string privateRuntimeFolder()
@@ -29,10 +46,12 @@ std::string privateRuntimeFolder()
     const std::string runtime = environment("XDG_RUNTIME_DIR");
     if (runtime.starts_with('/') && isPrivateFolder(runtime))
         return runtime;
-    std::string temporary = environment("TMPDIR");
-    if (!temporary.starts_with('/'))
-        temporary = "/tmp";
-    const std::string folder = temporary + "/mirsel-" + std::to_string(::getuid());
+    const std::string cache = cacheFolder();
+    if (cache.empty())
+        return {};
+    ::mkdir(cache.c_str(), 0700);
+    // An existing folder is taken only as it is: never loosened or tightened.
+    const std::string folder = cache + "/mirsel";
     ::mkdir(folder.c_str(), 0700);
     return isPrivateFolder(folder) ? folder : std::string();
 }

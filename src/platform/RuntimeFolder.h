@@ -6,7 +6,8 @@
 // C++ so that the terminal client can find it without loading Qt.
 
 // $XDG_RUNTIME_DIR when it is the user's own private folder, else a private
-// folder made under the temporary folder; empty when neither can be had.
+// folder made in the user's cache folder ($XDG_CACHE_HOME or ~/.cache);
+// empty when neither can be had.
 std::string privateRuntimeFolder();
 
 // Only a process of the same user may talk to the running program.
