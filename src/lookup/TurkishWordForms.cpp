@@ -1,0 +1,478 @@
+#include "TurkishWordForms.h"
+
+#include <QSet>
+#include <QStringView>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Where a reading of the word stands after the endings read so far. Every
+// state may end the word: a bare verb root is an imperative, a bare noun a
+// nominative.
+enum State : quint8 {
+    VerbStem,
+    VerbVoice,        // after a passive, causative or reciprocal ending
+    VerbAbility,      // after -(y)Abil
+    VerbNegative,     // after -mA or -(y)AmA
+    FiniteK,          // past and conditional: persons -m, -n, -k, -nIz, -lAr
+    FiniteZ,          // the other tenses: persons -(y)Im, -sIn, -(y)Iz, -sInIz, -lAr
+    Person,
+    Final,            // converbs, -DIr, -(y)ken: nothing follows
+    Noun,
+    Plural,
+    Possessive,       // first and second person
+    Possessive3,      // third person: a case ending after it takes n
+    Case,
+    LocativeGenitive, // -ki may follow
+    Ki,
+    Pronoun,          // o, bu, şu: their case endings take n
+};
+
+using States = quint32;
+
+constexpr States in(std::initializer_list<State> states)
+{
+    States set = 0;
+    for (State state : states)
+        set |= States(1) << state;
+    return set;
+}
+
+constexpr States anyVerb = in({VerbStem, VerbVoice, VerbAbility, VerbNegative});
+constexpr States voiceable = in({VerbStem, VerbVoice});
+constexpr States aoristable = in({VerbStem, VerbVoice, VerbAbility});
+constexpr States predicable = in({FiniteZ, Noun, Plural, Possessive, Possessive3, LocativeGenitive, Pronoun});
+constexpr States caseable = in({Noun, Plural, Possessive});
+constexpr States caseWithN = in({Possessive3, Ki, Pronoun});
+
+// An ending as written in grammars: A is a or e and I is ı, i, u or ü by
+// vowel harmony; D is d or t and K is k or ğ by the sounds around it. A
+// letter in brackets is there only after a vowel, (I) only after a
+// consonant.
+struct Suffix
+{
+    States from;
+    const char16_t *form;
+    State to;
+};
+
+constexpr Suffix suffixes[] = {
+    // Voice; one verb may stack several (çal-ış-tır-ıl).
+    {voiceable, u"Il", VerbVoice},
+    {voiceable, u"(I)n", VerbVoice},
+    {voiceable, u"(I)ş", VerbVoice},
+    {voiceable, u"DIr", VerbVoice},
+    {voiceable, u"t", VerbVoice},
+    {voiceable, u"Ir", VerbVoice},
+    {voiceable, u"Ar", VerbVoice},
+    {voiceable, u"It", VerbVoice},
+    // Ability, negation, impossibility.
+    {voiceable, u"(y)Abil", VerbAbility},
+    {voiceable, u"mA", VerbNegative},
+    {voiceable, u"(y)AmA", VerbNegative},
+    {voiceable, u"mIyor", FiniteZ},
+    {voiceable, u"(y)AmIyor", FiniteZ},
+    // Tense, aspect and mood.
+    {anyVerb, u"DI", FiniteK},
+    {anyVerb, u"sA", FiniteK},
+    {anyVerb, u"mIş", FiniteZ},
+    {anyVerb, u"(y)AcAK", FiniteZ},
+    {anyVerb, u"(I)yor", FiniteZ},
+    {anyVerb, u"mAlI", FiniteZ},
+    {anyVerb, u"mAktA", FiniteZ},
+    {aoristable, u"(I)r", FiniteZ},
+    {aoristable, u"Ar", FiniteZ},
+    {in({VerbNegative}), u"z", FiniteZ},
+    {in({VerbNegative}), u"m", Person},
+    {in({VerbNegative}), u"(y)Iz", Person},
+    // Optative and imperative persons.
+    {anyVerb, u"(y)AyIm", Person},
+    {anyVerb, u"(y)AlIm", Person},
+    {anyVerb, u"sIn", Person},
+    {anyVerb, u"sInlAr", Person},
+    {anyVerb, u"(y)In", Person},
+    {anyVerb, u"(y)InIz", Person},
+    // Participles and verbal nouns go on as nouns.
+    {anyVerb, u"(y)An", Noun},
+    {anyVerb, u"DIK", Noun},
+    {anyVerb, u"(y)AcAK", Noun},
+    {anyVerb, u"mIş", Noun},
+    {anyVerb, u"mA", Noun},
+    {anyVerb, u"mAK", Noun},
+    {anyVerb, u"(y)Iş", Noun},
+    // Converbs.
+    {anyVerb, u"(y)Ip", Final},
+    {anyVerb, u"(y)ArAk", Final},
+    {anyVerb, u"(y)IncA", Final},
+    {anyVerb, u"mAdAn", Final},
+    {anyVerb, u"mAksIzIn", Final},
+    {anyVerb, u"(y)AlI", Final},
+    {anyVerb, u"DIkçA", Final},
+    // Person endings of the past and the conditional.
+    {in({FiniteK}), u"m", Person},
+    {in({FiniteK}), u"n", Person},
+    {in({FiniteK}), u"k", Person},
+    {in({FiniteK}), u"nIz", Person},
+    {in({FiniteK}), u"lAr", Person},
+    {in({FiniteK}), u"(y)sA", FiniteK},
+    // Predicates: persons and copulas after tenses and nouns alike.
+    {predicable, u"(y)Im", Person},
+    {predicable, u"sIn", Person},
+    {predicable, u"(y)Iz", Person},
+    {predicable, u"sInIz", Person},
+    {predicable, u"lAr", Person},
+    {predicable, u"(y)DI", FiniteK},
+    {predicable, u"(y)sA", FiniteK},
+    {predicable, u"(y)mIş", FiniteZ},
+    {predicable, u"(y)ken", Final},
+    {predicable | in({Person}), u"DIr", Final},
+    // Plural, possessive, case.
+    {in({Noun}), u"lAr", Plural},
+    {in({Noun, Plural}), u"(I)m", Possessive},
+    {in({Noun, Plural}), u"(I)n", Possessive},
+    {in({Noun, Plural}), u"(I)mIz", Possessive},
+    {in({Noun, Plural}), u"(I)nIz", Possessive},
+    {in({Noun, Plural}), u"(s)I", Possessive3},
+    {caseable, u"(y)I", Case},
+    {caseable, u"(y)A", Case},
+    {caseable, u"DAn", Case},
+    {caseable, u"(y)lA", Case},
+    {caseable, u"DA", LocativeGenitive},
+    {caseable, u"(n)In", LocativeGenitive},
+    {caseWithN, u"nI", Case},
+    {caseWithN, u"nA", Case},
+    {caseWithN, u"nDAn", Case},
+    {caseWithN, u"(y)lA", Case},
+    {caseWithN, u"nDA", LocativeGenitive},
+    {caseWithN, u"nIn", LocativeGenitive},
+    {in({LocativeGenitive}), u"ki", Ki},
+    {in({Ki}), u"lAr", Plural},
+    {in({Pronoun}), u"nlAr", Plural},
+};
+
+constexpr QStringView vowels = u"aeıioöuüâîû";
+
+bool isVowel(QChar c) { return vowels.contains(c); }
+bool isBack(QChar vowel) { return QStringView(u"aıouâû").contains(vowel); }
+bool isRounded(QChar vowel) { return QStringView(u"oöuüû").contains(vowel); }
+bool isHigh(QChar vowel) { return QStringView(u"ıiuü").contains(vowel); }
+bool isVoiceless(QChar c) { return QStringView(u"çfhkpsşt").contains(c); }
+
+QChar lowVowelAfter(QChar vowel) { return isBack(vowel) ? u'a' : u'e'; }
+
+QChar highVowelAfter(QChar vowel)
+{
+    if (isBack(vowel))
+        return isRounded(vowel) ? u'u' : u'ı';
+    return isRounded(vowel) ? u'ü' : u'i';
+}
+
+QChar frontCounterpart(QChar vowel)
+{
+    if (!isBack(vowel))
+        return vowel;
+    return isRounded(vowel) ? u'ü' : (vowel == u'a' || vowel == u'â' ? u'e' : u'i');
+}
+
+// How the first ending after a stem may sound. Loanwords such as saat and
+// kontrol take front endings after a back vowel; after an apostrophe the
+// ending follows how a name or an abbreviation is spoken, which its letters
+// do not tell.
+enum class Harmony { Strict, FrontAfterBack, Free };
+
+// What the next ending hears of the text before it.
+struct Sound
+{
+    QChar lastVowel;
+    bool endsInVowel = false;
+    bool endsVoiceless = false;
+
+    void hear(QChar c)
+    {
+        endsInVowel = isVowel(c);
+        endsVoiceless = isVoiceless(c);
+        if (endsInVowel)
+            lastVowel = c;
+    }
+
+    static Sound of(QStringView text)
+    {
+        Sound sound;
+        for (QChar c : text)
+            sound.hear(c);
+        return sound;
+    }
+};
+
+bool fits(QChar letter, QChar c, const Sound &sound, bool free)
+{
+    switch (letter.unicode()) {
+    case u'A':
+        return free ? (c == u'a' || c == u'e') : c == lowVowelAfter(sound.lastVowel);
+    case u'I':
+        return free ? isHigh(c) : c == highVowelAfter(sound.lastVowel);
+    case u'D':
+        return free ? (c == u'd' || c == u't') : c == (sound.endsVoiceless ? u't' : u'd');
+    case u'K':
+        return c == u'k' || c == u'ğ';
+    default:
+        return c == letter;
+    }
+}
+
+// Where `form` ends when read from `pos` of `word`; -1 when it is not there.
+qsizetype endOf(QStringView form, QStringView word, qsizetype pos, Sound &sound, Harmony harmony)
+{
+    const bool free = harmony == Harmony::Free;
+    if (harmony == Harmony::FrontAfterBack)
+        sound.lastVowel = frontCounterpart(sound.lastVowel);
+    for (qsizetype f = 0; f < form.size(); ++f) {
+        QChar letter = form[f];
+        if (letter == u'(') {
+            letter = form[f + 1];
+            f += 2;
+            const bool present = free ? pos < word.size() && fits(letter, word[pos], sound, true)
+                                      : (letter == u'I') != sound.endsInVowel;
+            if (!present)
+                continue;
+        }
+        if (pos == word.size() || !fits(letter, word[pos], sound, free))
+            return -1;
+        sound.hear(word[pos++]);
+    }
+    return pos;
+}
+
+// Whether the rest of `word` from `pos` is a chain of endings that may
+// follow `state`. `dead` remembers (position, state) pairs already known
+// to lead nowhere, which keeps the search linear in the word's length.
+bool chainReachesEnd(QStringView word, qsizetype pos, State state, Sound sound, Harmony harmony,
+                     std::vector<States> &dead)
+{
+    if (pos == word.size())
+        return true;
+    if (dead[pos] & in({state}))
+        return false;
+    for (const Suffix &suffix : suffixes) {
+        if (!(suffix.from & in({state})))
+            continue;
+        Sound after = sound;
+        const qsizetype end = endOf(suffix.form, word, pos, after, harmony);
+        if (end > pos && chainReachesEnd(word, end, suffix.to, after, Harmony::Strict, dead))
+            return true;
+    }
+    dead[pos] |= in({state});
+    return false;
+}
+
+bool isChain(QStringView word, qsizetype pos, State start, const Sound &stemSound, Harmony harmony)
+{
+    std::vector<States> dead(word.size() + 1, 0);
+    return chainReachesEnd(word, pos, start, stemSound, harmony, dead);
+}
+
+bool hasVowel(QStringView text) { return std::any_of(text.begin(), text.end(), isVowel); }
+
+qsizetype syllables(QStringView text) { return std::count_if(text.begin(), text.end(), isVowel); }
+
+// What a stem may be read as, and how sure that reading is.
+struct Stem
+{
+    QString text;
+    bool noun = true;
+    bool verb = true;
+    // One-syllable nouns mostly keep a hard final consonant (et-i, top-u,
+    // saç-ı), so a softened one (kurd-u) more often belongs to the suffix;
+    // verbs soften (gid-iyor, ed-er).
+    bool rareAsNoun = false;
+};
+
+// A final consonant softened before a vowel, hardened back: kitab-ı, ağac-ı,
+// kaynağ-ı, katalog-u, reng-i.
+void addWithHardenedEnd(Stem stem, std::vector<Stem> &stems)
+{
+    stems.push_back(stem);
+    const QChar last = stem.text.back();
+    const QString rest = stem.text.chopped(1);
+    stem.rareAsNoun = syllables(rest) < 2;
+    auto add = [&](QChar hard) {
+        stem.text = rest + hard;
+        stems.push_back(stem);
+    };
+    switch (last.unicode()) {
+    case u'b': add(u'p'); break;
+    case u'c': add(u'ç'); break;
+    case u'd': add(u't'); break;
+    case u'ğ':
+        add(u'k');
+        add(u'g');
+        break;
+    case u'g':
+        if (rest.endsWith(u'n'))
+            add(u'k');
+        break;
+    default: break;
+    }
+}
+
+// The consonants a noun's dropped high vowel stands before: ağız, akıl,
+// burun, isim, şehir, göğüs, kayıt, keşif, zihin.
+bool endsDroppedVowelWord(QChar c) { return QStringView(u"dflmnrsştz").contains(c); }
+
+// The stems a text written before a vowel can stand for: as written,
+// hardened, a noun with its dropped high vowel put back (ağz-ı, burn-u,
+// kayd-ı) or with a doubled consonant made single (hakk-ı, redd-i).
+std::vector<Stem> stemsBeforeVowel(const QString &surface)
+{
+    std::vector<Stem> stems;
+    addWithHardenedEnd({surface}, stems);
+    const qsizetype n = surface.size();
+    const QChar last = surface.back();
+    if (n < 3 || isVowel(last) || isVowel(surface[n - 2]))
+        return stems;
+    if (last == surface[n - 2]) {
+        addWithHardenedEnd({surface.chopped(1), true, false}, stems);
+    } else if (hasVowel(surface) && endsDroppedVowelWord(last)) {
+        const QChar restored = highVowelAfter(Sound::of(surface).lastVowel);
+        addWithHardenedEnd({surface.chopped(1) + restored + last, true, false}, stems);
+    }
+    return stems;
+}
+
+// A verb ending in a or e narrows it before -Iyor (başlıyor, söylüyor), and
+// de-, ye- narrow before any y (diyor, diyen, yiyecek).
+QString unnarrowedVerb(const QString &surface, QStringView rest)
+{
+    const bool narrows = rest.startsWith(u"yor")
+                         || ((surface == u"di" || surface == u"yi") && rest.startsWith(u'y'));
+    if (!narrows || surface.size() < 2 || !isHigh(surface.back()))
+        return {};
+    return surface.chopped(1) + lowVowelAfter(surface.back());
+}
+
+QString infinitive(const QString &verbStem)
+{
+    return verbStem + QString::fromUtf16(isBack(Sound::of(verbStem).lastVowel) ? u"mak" : u"mek");
+}
+
+QString turkishLower(QString text)
+{
+    text.replace(u'I', u'ı').replace(u'İ', u'i');
+    return text.toLower();
+}
+
+struct Reading
+{
+    QString lemma;
+    qsizetype stemLength;
+    Harmony harmony;
+    bool unlikely;
+
+    // Likely readings first, then the longest stem (kalem-i before
+    // kale-m-i), then the one that keeps vowel harmony.
+    bool operator<(const Reading &other) const
+    {
+        if (unlikely != other.unlikely)
+            return other.unlikely;
+        if (stemLength != other.stemLength)
+            return stemLength > other.stemLength;
+        return harmony == Harmony::Strict && other.harmony != Harmony::Strict;
+    }
+};
+
+constexpr qsizetype shortestStem = 2;
+constexpr qsizetype longestWord = 64;
+
+void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
+{
+    const Sound sound = Sound::of(stem.text);
+    Harmony harmony = hasVowel(stem.text) ? Harmony::Strict : Harmony::Free;
+    bool reaches = isChain(word, split, Noun, sound, harmony);
+    if (!reaches && harmony == Harmony::Strict && isBack(sound.lastVowel)) {
+        harmony = Harmony::FrontAfterBack;
+        reaches = isChain(word, split, Noun, sound, harmony);
+    }
+    if (reaches)
+        readings.push_back({stem.text, split, harmony, stem.rareAsNoun});
+}
+
+void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
+{
+    if (hasVowel(stem.text) && isChain(word, split, VerbStem, Sound::of(stem.text), Harmony::Strict))
+        readings.push_back({infinitive(stem.text), split, Harmony::Strict, false});
+}
+
+// Every reading of a lower-case word as a stem and a chain of endings,
+// most likely first.
+std::vector<Reading> readingsOf(const QString &word)
+{
+    std::vector<Reading> readings;
+    for (qsizetype split = word.size(); split >= shortestStem; --split) {
+        const QString surface = word.left(split);
+        const QStringView rest = QStringView(word).mid(split);
+        std::vector<Stem> stems = !rest.isEmpty() && isVowel(rest.front()) ? stemsBeforeVowel(surface)
+                                                                            : std::vector<Stem>{{surface}};
+        const QString narrowed = unnarrowedVerb(surface, rest);
+        if (!narrowed.isEmpty())
+            stems.push_back({narrowed, false, true});
+        for (const Stem &stem : stems) {
+            if (stem.noun)
+                addNounReading(word, split, stem, readings);
+            if (stem.verb)
+                addVerbReading(word, split, stem, readings);
+        }
+    }
+    for (QStringView pronoun : {u"bu", u"şu", u"o"}) {
+        if (word.size() > pronoun.size() && word.startsWith(pronoun)
+            && isChain(word, pronoun.size(), Pronoun, Sound::of(pronoun), Harmony::Strict))
+            readings.push_back({pronoun.toString(), pronoun.size(), Harmony::Strict, false});
+    }
+    std::stable_sort(readings.begin(), readings.end());
+    return readings;
+}
+
+qsizetype apostropheIn(const QString &word)
+{
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word[i] == u'\'' || word[i] == u'’')
+            return i;
+    }
+    return -1;
+}
+
+// A name's endings follow an apostrophe (İstanbul'da, Unix’lerde); only the
+// name, as written, is tried.
+std::vector<QString> nameBeforeApostrophe(const QString &word, qsizetype apostrophe,
+                                          const HeadwordTest &isHeadword)
+{
+    const QString name = word.left(apostrophe);
+    const QString endings = turkishLower(word.mid(apostrophe + 1));
+    const bool wellFormed = endings.isEmpty()
+                            || isChain(endings, 0, Noun, Sound::of(turkishLower(name)), Harmony::Free);
+    if (name.isEmpty() || !wellFormed || !isHeadword(name))
+        return {};
+    return {name};
+}
+
+} // namespace
+
+std::vector<QString> TurkishWordForms::lemmas(const QString &word, const HeadwordTest &isHeadword) const
+{
+    if (word.size() > longestWord)
+        return {};
+    const qsizetype apostrophe = apostropheIn(word);
+    if (apostrophe >= 0)
+        return nameBeforeApostrophe(word, apostrophe, isHeadword);
+
+    std::vector<QString> found;
+    QSet<QString> tried;
+    for (const Reading &reading : readingsOf(turkishLower(word))) {
+        if (tried.contains(reading.lemma))
+            continue;
+        tried.insert(reading.lemma);
+        if (isHeadword(reading.lemma))
+            found.push_back(reading.lemma);
+    }
+    return found;
+}
