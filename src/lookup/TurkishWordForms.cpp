@@ -55,20 +55,24 @@ struct Suffix
     States from;
     const char16_t *form;
     State to;
+    // Causative and reciprocal endings make a verb of their own (çalış-tır,
+    // çak-ış); the shorter verb is another word, offered only beside the
+    // longer one.
+    bool derivesVerb = false;
 };
 
 constexpr Suffix suffixes[] = {
     // Voice; one verb may stack several (çal-ış-tır-ıl).
     {voiceable, u"Il", VerbVoice},
     {voiceable, u"(I)n", VerbVoice},
-    {voiceable, u"(I)ş", VerbVoice},
-    {voiceable, u"DIr", VerbVoice},
-    {voiceable, u"t", VerbVoice},
-    {voiceable, u"Ir", VerbVoice},
-    {voiceable, u"Ar", VerbVoice},
-    {voiceable, u"It", VerbVoice},
+    {voiceable, u"(I)ş", VerbVoice, true},
+    {voiceable, u"DIr", VerbVoice, true},
+    {voiceable, u"t", VerbVoice, true},
+    {voiceable, u"Ir", VerbVoice, true},
+    {voiceable, u"Ar", VerbVoice, true},
+    {voiceable, u"It", VerbVoice, true},
     // Ability, negation, impossibility.
-    {voiceable, u"(y)Abil", VerbAbility},
+    {voiceable | in({VerbNegative}), u"(y)Abil", VerbAbility},
     {voiceable, u"mA", VerbNegative},
     {voiceable, u"(y)AmA", VerbNegative},
     {voiceable, u"mIyor", FiniteZ},
@@ -127,10 +131,13 @@ constexpr Suffix suffixes[] = {
     {predicable, u"(y)mIş", FiniteZ},
     {predicable, u"(y)ken", Final},
     {predicable | in({Person}), u"DIr", Final},
+    {in({Person}), u"DI", Final},
+    {in({Person}), u"sA", Final},
+    {in({Person}), u"mIş", Final},
     // Plural, possessive, case.
     {in({Noun}), u"lAr", Plural},
     {in({Noun, Plural}), u"(I)m", Possessive},
-    {in({Noun, Plural}), u"(I)n", Possessive},
+    {in({Noun, Plural}), u"In", Possessive}, // never the bare -n after a vowel: far more often a verb's
     {in({Noun, Plural}), u"(I)mIz", Possessive},
     {in({Noun, Plural}), u"(I)nIz", Possessive},
     {in({Noun, Plural}), u"(s)I", Possessive3},
@@ -244,32 +251,50 @@ qsizetype endOf(QStringView form, QStringView word, qsizetype pos, Sound &sound,
     return pos;
 }
 
-// Whether the rest of `word` from `pos` is a chain of endings that may
-// follow `state`. `dead` remembers (position, state) pairs already known
-// to lead nowhere, which keeps the search linear in the word's length.
-bool chainReachesEnd(QStringView word, qsizetype pos, State state, Sound sound, Harmony harmony,
-                     std::vector<States> &dead)
-{
-    if (pos == word.size())
-        return true;
-    if (dead[pos] & in({state}))
-        return false;
-    for (const Suffix &suffix : suffixes) {
-        if (!(suffix.from & in({state})))
-            continue;
-        Sound after = sound;
-        const qsizetype end = endOf(suffix.form, word, pos, after, harmony);
-        if (end > pos && chainReachesEnd(word, end, suffix.to, after, Harmony::Strict, dead))
-            return true;
-    }
-    dead[pos] |= in({state});
-    return false;
-}
+// Which endings a reading may use.
+enum class Voices { Inflecting, AlsoDeriving };
 
-bool isChain(QStringView word, qsizetype pos, State start, const Sound &stemSound, Harmony harmony)
+// Whether the rest of a word is a chain of endings. Remembers the
+// (position, state) pairs already known to lead nowhere, which keeps the
+// search linear in the word's length.
+class ChainReader
 {
-    std::vector<States> dead(word.size() + 1, 0);
-    return chainReachesEnd(word, pos, start, stemSound, harmony, dead);
+public:
+    ChainReader(QStringView word, Voices voices)
+        : m_word(word)
+        , m_voices(voices)
+        , m_dead(word.size() + 1, 0)
+    {
+    }
+
+    bool reachesEnd(qsizetype pos, State state, Sound sound, Harmony harmony)
+    {
+        if (pos == m_word.size())
+            return true;
+        if (m_dead[pos] & in({state}))
+            return false;
+        for (const Suffix &suffix : suffixes) {
+            if (!(suffix.from & in({state})) || (suffix.derivesVerb && m_voices == Voices::Inflecting))
+                continue;
+            Sound after = sound;
+            const qsizetype end = endOf(suffix.form, m_word, pos, after, harmony);
+            if (end > pos && reachesEnd(end, suffix.to, after, Harmony::Strict))
+                return true;
+        }
+        m_dead[pos] |= in({state});
+        return false;
+    }
+
+private:
+    QStringView m_word;
+    Voices m_voices;
+    std::vector<States> m_dead;
+};
+
+bool isChain(QStringView word, qsizetype pos, State start, const Sound &stemSound, Harmony harmony,
+             Voices voices = Voices::Inflecting)
+{
+    return ChainReader(word, voices).reachesEnd(pos, start, stemSound, harmony);
 }
 
 bool hasVowel(QStringView text) { return std::any_of(text.begin(), text.end(), isVowel); }
@@ -368,6 +393,7 @@ struct Reading
     qsizetype stemLength;
     Harmony harmony;
     bool unlikely;
+    bool derivedVerb = false;
 
     // Likely readings first, then the longest stem (kalem-i before
     // kale-m-i), then the one that keeps vowel harmony.
@@ -399,8 +425,16 @@ void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::ve
 
 void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
 {
-    if (hasVowel(stem.text) && isChain(word, split, VerbStem, Sound::of(stem.text), Harmony::Strict))
-        readings.push_back({infinitive(stem.text), split, Harmony::Strict, false});
+    if (!hasVowel(stem.text))
+        return;
+    const Sound sound = Sound::of(stem.text);
+    for (Voices voices : {Voices::Inflecting, Voices::AlsoDeriving}) {
+        if (isChain(word, split, VerbStem, sound, Harmony::Strict, voices)) {
+            readings.push_back({infinitive(stem.text), split, Harmony::Strict, false,
+                                voices == Voices::AlsoDeriving});
+            return;
+        }
+    }
 }
 
 // Every reading of a lower-case word as a stem and a chain of endings,
@@ -465,14 +499,20 @@ std::vector<QString> TurkishWordForms::lemmas(const QString &word, const Headwor
     if (apostrophe >= 0)
         return nameBeforeApostrophe(word, apostrophe, isHeadword);
 
+    std::vector<Reading> readings = readingsOf(turkishLower(word));
+    const auto derived = std::stable_partition(readings.begin(), readings.end(),
+                                               [](const Reading &reading) { return !reading.derivedVerb; });
     std::vector<QString> found;
     QSet<QString> tried;
-    for (const Reading &reading : readingsOf(turkishLower(word))) {
+    auto test = [&](const Reading &reading) {
         if (tried.contains(reading.lemma))
-            continue;
+            return;
         tried.insert(reading.lemma);
         if (isHeadword(reading.lemma))
             found.push_back(reading.lemma);
-    }
+    };
+    std::for_each(readings.begin(), derived, test);
+    if (!found.empty())
+        std::for_each(derived, readings.end(), test);
     return found;
 }

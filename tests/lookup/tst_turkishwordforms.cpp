@@ -27,7 +27,8 @@ const QStringList headwords = {
     u"saat"_qs,      u"hak"_qs,      u"kayıt"_qs,     u"kaymak"_qs,      u"bu"_qs,       u"yapmak"_qs,
     u"kullanmak"_qs, u"açmak"_qs,    u"gelmek"_qs,    u"ev"_qs,          u"renk"_qs,     u"kurmak"_qs,
     u"kurt"_qs,      u"çekiç"_qs,    u"güç"_qs,       u"şehir"_qs,       u"kâğıt"_qs,    u"bulunmak"_qs,
-    u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,
+    u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
+    u"zorla"_qs,     u"zorlamak"_qs,
 };
 
 } // namespace
@@ -104,6 +105,8 @@ private slots:
         row("geldiğinde", {u"gelmek"_qs});
         row("gelirken", {u"gelmek"_qs});
         row("ayarlanamadığından", {});
+        // A bare -n after a vowel is the verb's, not "your".
+        row("zorlandı", {u"zorlamak"_qs});
         // A narrowed stem vowel, softened verb stems.
         row("başlıyor", {u"başlamak"_qs});
         row("söylüyor", {u"söylemek"_qs});
@@ -125,6 +128,8 @@ private slots:
         row("silahı", {u"silah"_qs});
         row("Çekçe", {});
         row("kitapçılar", {u"kitapçı"_qs});
+        // A causative or reciprocal verb of its own is not the shorter verb.
+        row("çakışmaları", {});
         row("kitapsız", {});
         row("kalemlik", {});
         row("okulu", {});
