@@ -19,7 +19,8 @@ enum State : quint8 {
     FiniteZ,          // the other tenses: persons -(y)Im, -sIn, -(y)Iz, -sInIz, -lAr
     Person,
     Final,            // converbs, -DIr, -(y)ken: nothing follows
-    Noun,
+    NounStem,         // a noun as the word begins
+    Noun,             // a noun reached through endings, or read as a predicate
     Plural,
     Possessive,       // first and second person
     Possessive3,      // third person: a case ending after it takes n
@@ -43,7 +44,8 @@ constexpr States anyVerb = in({VerbStem, VerbVoice, VerbAbility, VerbNegative});
 constexpr States voiceable = in({VerbStem, VerbVoice});
 constexpr States aoristable = in({VerbStem, VerbVoice, VerbAbility});
 constexpr States predicable = in({FiniteZ, Noun, Plural, Possessive, Possessive3, LocativeGenitive, Pronoun});
-constexpr States caseable = in({Noun, Plural, Possessive});
+constexpr States nominal = in({NounStem, Noun});
+constexpr States caseable = nominal | in({Plural, Possessive});
 constexpr States caseWithN = in({Possessive3, Ki, Pronoun});
 
 // An ending as written in grammars: A is a or e and I is ı, i, u or ü by
@@ -135,12 +137,12 @@ constexpr Suffix suffixes[] = {
     {in({Person}), u"sA", Final},
     {in({Person}), u"mIş", Final},
     // Plural, possessive, case.
-    {in({Noun}), u"lAr", Plural},
-    {in({Noun, Plural}), u"(I)m", Possessive},
-    {in({Noun, Plural}), u"In", Possessive}, // never the bare -n after a vowel: far more often a verb's
-    {in({Noun, Plural}), u"(I)mIz", Possessive},
-    {in({Noun, Plural}), u"(I)nIz", Possessive},
-    {in({Noun, Plural}), u"(s)I", Possessive3},
+    {nominal, u"lAr", Plural},
+    {nominal | in({Plural}), u"Im", Possessive}, // a bare -m after a vowel is far more often a derived noun's (sürüm, tanım)
+    {nominal | in({Plural}), u"In", Possessive}, // never the bare -n after a vowel: far more often a verb's
+    {nominal | in({Plural}), u"(I)mIz", Possessive},
+    {nominal | in({Plural}), u"(I)nIz", Possessive},
+    {nominal | in({Plural}), u"(s)I", Possessive3},
     {caseable, u"(y)I", Case},
     {caseable, u"(y)A", Case},
     {caseable, u"DAn", Case},
@@ -307,9 +309,10 @@ struct Stem
     QString text;
     bool noun = true;
     bool verb = true;
-    // One-syllable nouns mostly keep a hard final consonant (et-i, top-u,
-    // saç-ı), so a softened one (kurd-u) more often belongs to the suffix;
-    // verbs soften (gid-iyor, ed-er).
+    // As a noun, after every likelier reading. One-syllable nouns mostly
+    // keep a hard final consonant (et-i, top-u, saç-ı) and a dropped vowel
+    // before d is rare (kayd-ı), so such a d more often begins the ending
+    // (kur-du, kal-dı). Verbs soften (gid-iyor, ed-er).
     bool rareAsNoun = false;
 };
 
@@ -320,7 +323,7 @@ void addWithHardenedEnd(Stem stem, std::vector<Stem> &stems)
     stems.push_back(stem);
     const QChar last = stem.text.back();
     const QString rest = stem.text.chopped(1);
-    stem.rareAsNoun = syllables(rest) < 2;
+    stem.rareAsNoun = stem.rareAsNoun || syllables(rest) < 2;
     auto add = [&](QChar hard) {
         stem.text = rest + hard;
         stems.push_back(stem);
@@ -342,8 +345,8 @@ void addWithHardenedEnd(Stem stem, std::vector<Stem> &stems)
 }
 
 // The consonants a noun's dropped high vowel stands before: ağız, akıl,
-// burun, isim, şehir, göğüs, kayıt, keşif, zihin.
-bool endsDroppedVowelWord(QChar c) { return QStringView(u"dflmnrsştz").contains(c); }
+// burun, isim, şehir, göğüs, kayıp, kayıt, keşif, zihin.
+bool endsDroppedVowelWord(QChar c) { return QStringView(u"bdflmnrsştz").contains(c); }
 
 // The stems a text written before a vowel can stand for: as written,
 // hardened, a noun with its dropped high vowel put back (ağz-ı, burn-u,
@@ -360,7 +363,7 @@ std::vector<Stem> stemsBeforeVowel(const QString &surface)
         addWithHardenedEnd({surface.chopped(1), true, false}, stems);
     } else if (hasVowel(surface) && endsDroppedVowelWord(last)) {
         const QChar restored = highVowelAfter(Sound::of(surface).lastVowel);
-        addWithHardenedEnd({surface.chopped(1) + restored + last, true, false}, stems);
+        addWithHardenedEnd({surface.chopped(1) + restored + last, true, false, last == u'd'}, stems);
     }
     return stems;
 }
@@ -387,25 +390,33 @@ QString turkishLower(QString text)
     return text.toLower();
 }
 
+// Of equal stems, a noun with its case or possessive comes first, then a
+// verb, then a noun read as a predicate: the endings both can take are a
+// verb's tense and person far more often than a noun's copula (yaz-dı).
+enum class Kind { Noun, Verb, NounPredicate };
+
 struct Reading
 {
     QString lemma;
     qsizetype stemLength;
     Harmony harmony;
     bool unlikely;
+    Kind kind;
     bool derivedVerb = false;
-
-    // Likely readings first, then the longest stem (kalem-i before
-    // kale-m-i), then the one that keeps vowel harmony.
-    bool operator<(const Reading &other) const
-    {
-        if (unlikely != other.unlikely)
-            return other.unlikely;
-        if (stemLength != other.stemLength)
-            return stemLength > other.stemLength;
-        return harmony == Harmony::Strict && other.harmony != Harmony::Strict;
-    }
 };
+
+// Likely readings first, then the longest stem (kalem-i before kale-m-i),
+// then the one that keeps vowel harmony, then by kind.
+bool operator<(const Reading &a, const Reading &b)
+{
+    if (a.unlikely != b.unlikely)
+        return b.unlikely;
+    if (a.stemLength != b.stemLength)
+        return a.stemLength > b.stemLength;
+    if (a.harmony != b.harmony)
+        return a.harmony == Harmony::Strict;
+    return a.kind < b.kind;
+}
 
 constexpr qsizetype shortestStem = 2;
 constexpr qsizetype longestWord = 64;
@@ -413,14 +424,17 @@ constexpr qsizetype longestWord = 64;
 void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
 {
     const Sound sound = Sound::of(stem.text);
-    Harmony harmony = hasVowel(stem.text) ? Harmony::Strict : Harmony::Free;
-    bool reaches = isChain(word, split, Noun, sound, harmony);
-    if (!reaches && harmony == Harmony::Strict && isBack(sound.lastVowel)) {
-        harmony = Harmony::FrontAfterBack;
-        reaches = isChain(word, split, Noun, sound, harmony);
+    const bool loanwordHarmony = hasVowel(stem.text) && isBack(sound.lastVowel);
+    for (auto [start, kind] : {std::pair(NounStem, Kind::Noun), std::pair(Noun, Kind::NounPredicate)}) {
+        for (Harmony harmony : {hasVowel(stem.text) ? Harmony::Strict : Harmony::Free, Harmony::FrontAfterBack}) {
+            if (harmony == Harmony::FrontAfterBack && !loanwordHarmony)
+                continue;
+            if (isChain(word, split, start, sound, harmony)) {
+                readings.push_back({stem.text, split, harmony, stem.rareAsNoun, kind});
+                return;
+            }
+        }
     }
-    if (reaches)
-        readings.push_back({stem.text, split, harmony, stem.rareAsNoun});
 }
 
 void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
@@ -430,7 +444,7 @@ void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::ve
     const Sound sound = Sound::of(stem.text);
     for (Voices voices : {Voices::Inflecting, Voices::AlsoDeriving}) {
         if (isChain(word, split, VerbStem, sound, Harmony::Strict, voices)) {
-            readings.push_back({infinitive(stem.text), split, Harmony::Strict, false,
+            readings.push_back({infinitive(stem.text), split, Harmony::Strict, false, Kind::Verb,
                                 voices == Voices::AlsoDeriving});
             return;
         }
@@ -460,7 +474,7 @@ std::vector<Reading> readingsOf(const QString &word)
     for (QStringView pronoun : {u"bu", u"şu", u"o"}) {
         if (word.size() > pronoun.size() && word.startsWith(pronoun)
             && isChain(word, pronoun.size(), Pronoun, Sound::of(pronoun), Harmony::Strict))
-            readings.push_back({pronoun.toString(), pronoun.size(), Harmony::Strict, false});
+            readings.push_back({pronoun.toString(), pronoun.size(), Harmony::Strict, false, Kind::Noun});
     }
     std::stable_sort(readings.begin(), readings.end());
     return readings;

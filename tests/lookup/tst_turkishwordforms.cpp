@@ -28,7 +28,7 @@ const QStringList headwords = {
     u"kullanmak"_qs, u"açmak"_qs,    u"gelmek"_qs,    u"ev"_qs,          u"renk"_qs,     u"kurmak"_qs,
     u"kurt"_qs,      u"çekiç"_qs,    u"güç"_qs,       u"şehir"_qs,       u"kâğıt"_qs,    u"bulunmak"_qs,
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
-    u"zorla"_qs,     u"zorlamak"_qs,
+    u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
 };
 
 } // namespace
@@ -105,25 +105,31 @@ private slots:
         row("geldiğinde", {u"gelmek"_qs});
         row("gelirken", {u"gelmek"_qs});
         row("ayarlanamadığından", {});
-        // A bare -n after a vowel is the verb's, not "your".
+        // A bare -n or -m after a vowel is the verb's or a derived noun's,
+        // not "your" or "my".
         row("zorlandı", {u"zorlamak"_qs});
+        row("sürüm", {});
         // A narrowed stem vowel, softened verb stems.
         row("başlıyor", {u"başlamak"_qs});
         row("söylüyor", {u"söylemek"_qs});
         row("diyor", {u"demek"_qs});
         row("yiyecek", {u"yemek"_qs});
         row("gidiyor", {u"gitmek"_qs});
-        // The longer stem first (kalem-i, not kale-m-i); a softened
-        // one-syllable noun after a verb.
-        row("kalemi", {u"kalem"_qs, u"kale"_qs});
+        // The longer stem first (kalem-i, not kale-m-i); a verb's tense
+        // before a noun's copula; a softened one-syllable noun, or a dropped
+        // vowel before d, after a verb.
+        row("kalemi", {u"kalem"_qs});
+        row("yazdı", {u"yazmak"_qs, u"yaz"_qs});
         row("ediniz", {u"etmek"_qs, u"et"_qs});
         row("kurdu", {u"kurmak"_qs, u"kurt"_qs});
-        row("kaydı", {u"kayıt"_qs, u"kaymak"_qs});
+        row("kaydı", {u"kaymak"_qs, u"kayıt"_qs});
+        row("kaydını", {u"kayıt"_qs});
         // Names: the part before the apostrophe, as written.
         row("İstanbul'da", {u"İstanbul"_qs});
         row("İSTANBUL'DA", {u"İSTANBUL"_qs});
         row("Unix’lerde", {u"Unix"_qs});
         row("Unix'e", {u"Unix"_qs});
+        row("Unix'tir", {u"Unix"_qs});
         // No wrong word where the rest is no chain of endings.
         row("silahı", {u"silah"_qs});
         row("Çekçe", {});
