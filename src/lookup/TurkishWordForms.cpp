@@ -20,6 +20,7 @@ enum State : quint8 {
     Person,
     Final,            // converbs, -DIr, -(y)ken: nothing follows
     NounStem,         // a noun as the word begins
+    NounCopula,       // a noun as the word begins, a tense copula next
     Noun,             // a noun reached through endings, or read as a predicate
     Plural,
     Possessive,       // first and second person
@@ -58,8 +59,8 @@ struct Suffix
     const char16_t *form;
     State to;
     // Causative and reciprocal endings make a verb of their own (çalış-tır,
-    // çak-ış); the shorter verb is another word, offered only beside the
-    // longer one.
+    // çak-ış); the shorter verb is another word, offered only after the
+    // longer verb was found.
     bool derivesVerb = false;
 };
 
@@ -128,10 +129,10 @@ constexpr Suffix suffixes[] = {
     {predicable, u"(y)Iz", Person},
     {predicable, u"sInIz", Person},
     {predicable, u"lAr", Person},
-    {predicable, u"(y)DI", FiniteK},
-    {predicable, u"(y)sA", FiniteK},
-    {predicable, u"(y)mIş", FiniteZ},
-    {predicable, u"(y)ken", Final},
+    {predicable | in({NounCopula}), u"(y)DI", FiniteK},
+    {predicable | in({NounCopula}), u"(y)sA", FiniteK},
+    {predicable | in({NounCopula}), u"(y)mIş", FiniteZ},
+    {predicable | in({NounCopula}), u"(y)ken", Final},
     {predicable | in({Person}), u"DIr", Final},
     {in({Person}), u"DI", Final},
     {in({Person}), u"sA", Final},
@@ -421,6 +422,16 @@ bool operator<(const Reading &a, const Reading &b)
 constexpr qsizetype shortestStem = 2;
 constexpr qsizetype longestWord = 64;
 
+// A noun that ends like a verb's aorist or past participle (okur, bitmez,
+// yapılmış) before a tense copula (okur-ken, bitmez-se) is far more often
+// that verb's tense.
+bool looksLikeVerbTense(QStringView noun, QStringView word, qsizetype split)
+{
+    const bool tenseEnd = noun.endsWith(u'r') || noun.endsWith(u'z') || noun.endsWith(u"mış")
+                          || noun.endsWith(u"miş") || noun.endsWith(u"muş") || noun.endsWith(u"müş");
+    return tenseEnd && isChain(word, split, NounCopula, Sound::of(noun), Harmony::Strict);
+}
+
 void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
 {
     const Sound sound = Sound::of(stem.text);
@@ -430,7 +441,9 @@ void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::ve
             if (harmony == Harmony::FrontAfterBack && !loanwordHarmony)
                 continue;
             if (isChain(word, split, start, sound, harmony)) {
-                readings.push_back({stem.text, split, harmony, stem.rareAsNoun, kind});
+                const bool unlikely = stem.rareAsNoun
+                                      || (kind == Kind::NounPredicate && looksLikeVerbTense(stem.text, word, split));
+                readings.push_back({stem.text, split, harmony, unlikely, kind});
                 return;
             }
         }
@@ -518,15 +531,18 @@ std::vector<QString> TurkishWordForms::lemmas(const QString &word, const Headwor
                                                [](const Reading &reading) { return !reading.derivedVerb; });
     std::vector<QString> found;
     QSet<QString> tried;
+    bool verbFound = false;
     auto test = [&](const Reading &reading) {
         if (tried.contains(reading.lemma))
             return;
         tried.insert(reading.lemma);
-        if (isHeadword(reading.lemma))
+        if (isHeadword(reading.lemma)) {
             found.push_back(reading.lemma);
+            verbFound = verbFound || reading.kind == Kind::Verb;
+        }
     };
     std::for_each(readings.begin(), derived, test);
-    if (!found.empty())
+    if (verbFound)
         std::for_each(derived, readings.end(), test);
     return found;
 }

@@ -29,6 +29,7 @@ const QStringList headwords = {
     u"kurt"_qs,      u"çekiç"_qs,    u"güç"_qs,       u"şehir"_qs,       u"kâğıt"_qs,    u"bulunmak"_qs,
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
+    u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,
 };
 
 } // namespace
@@ -120,6 +121,8 @@ private slots:
         // vowel before d, after a verb.
         row("kalemi", {u"kalem"_qs});
         row("yazdı", {u"yazmak"_qs, u"yaz"_qs});
+        row("okurken", {u"okumak"_qs, u"okur"_qs});
+        row("değerdir", {u"değer"_qs, u"değmek"_qs});
         row("ediniz", {u"etmek"_qs, u"et"_qs});
         row("kurdu", {u"kurmak"_qs, u"kurt"_qs});
         row("kaydı", {u"kaymak"_qs, u"kayıt"_qs});
