@@ -139,8 +139,10 @@ constexpr Suffix suffixes[] = {
     {in({Person}), u"mIş", Final},
     // Plural, possessive, case.
     {nominal, u"lAr", Plural},
-    {nominal | in({Plural}), u"Im", Possessive}, // a bare -m after a vowel is far more often a derived noun's (sürüm, tanım)
-    {nominal | in({Plural}), u"In", Possessive}, // never the bare -n after a vowel: far more often a verb's
+    // No "my": its -Im is far more often the derived noun's (konum,
+    // tanım, sürüm), and "your" only after a consonant, since the bare -n
+    // after a vowel is far more often a verb's (zorla-n-dı).
+    {nominal | in({Plural}), u"In", Possessive},
     {nominal | in({Plural}), u"(I)mIz", Possessive},
     {nominal | in({Plural}), u"(I)nIz", Possessive},
     {nominal | in({Plural}), u"(s)I", Possessive3},
@@ -469,6 +471,14 @@ void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::ve
 std::vector<Reading> readingsOf(const QString &word)
 {
     std::vector<Reading> readings;
+    // o, bu, şu before their oblique n (on-u, bun-lar): the pronoun before
+    // on "ten" and the like, so it is counted with the n and read first.
+    for (QStringView pronoun : {u"bu", u"şu", u"o"}) {
+        const qsizetype oblique = pronoun.size() + 1;
+        if (word.size() > oblique && word.startsWith(pronoun) && word[pronoun.size()] == u'n'
+            && isChain(word, pronoun.size(), Pronoun, Sound::of(pronoun), Harmony::Strict))
+            readings.push_back({pronoun.toString(), oblique, Harmony::Strict, false, Kind::Noun});
+    }
     for (qsizetype split = word.size(); split >= shortestStem; --split) {
         const QString surface = word.left(split);
         const QStringView rest = QStringView(word).mid(split);
@@ -483,11 +493,6 @@ std::vector<Reading> readingsOf(const QString &word)
             if (stem.verb)
                 addVerbReading(word, split, stem, readings);
         }
-    }
-    for (QStringView pronoun : {u"bu", u"şu", u"o"}) {
-        if (word.size() > pronoun.size() && word.startsWith(pronoun)
-            && isChain(word, pronoun.size(), Pronoun, Sound::of(pronoun), Harmony::Strict))
-            readings.push_back({pronoun.toString(), pronoun.size(), Harmony::Strict, false, Kind::Noun});
     }
     std::stable_sort(readings.begin(), readings.end());
     return readings;

@@ -29,7 +29,8 @@ const QStringList headwords = {
     u"kurt"_qs,      u"çekiç"_qs,    u"güç"_qs,       u"şehir"_qs,       u"kâğıt"_qs,    u"bulunmak"_qs,
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
-    u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,
+    u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
+    u"tan"_qs,
 };
 
 } // namespace
@@ -70,6 +71,7 @@ private slots:
         row("dosyasında", {u"dosya"_qs});
         row("evdekiler", {u"ev"_qs});
         row("bunu", {u"bu"_qs});
+        row("onlardaki", {u"o"_qs, u"on"_qs});
         row("türünü", {u"tür"_qs});
         // Consonant alternation, dropped vowels, doubled consonants.
         row("kitabı", {u"kitap"_qs});
@@ -110,6 +112,7 @@ private slots:
         // not "your" or "my".
         row("zorlandı", {u"zorlamak"_qs});
         row("sürüm", {});
+        row("tanımın", {});
         // A narrowed stem vowel, softened verb stems.
         row("başlıyor", {u"başlamak"_qs});
         row("söylüyor", {u"söylemek"_qs});
