@@ -314,8 +314,9 @@ struct Stem
     bool verb = true;
     // As a noun, after every likelier reading. One-syllable nouns mostly
     // keep a hard final consonant (et-i, top-u, saç-ı) and a dropped vowel
-    // before d is rare (kayd-ı), so such a d more often begins the ending
-    // (kur-du, kal-dı). Verbs soften (gid-iyor, ed-er).
+    // before d or t is rare (kayd-ı, vakt-i), so such a d or t more often
+    // begins the ending (kur-du, kal-dı, çık-tı). Verbs soften (gid-iyor,
+    // ed-er).
     bool rareAsNoun = false;
 };
 
@@ -366,7 +367,8 @@ std::vector<Stem> stemsBeforeVowel(const QString &surface)
         addWithHardenedEnd({surface.chopped(1), true, false}, stems);
     } else if (hasVowel(surface) && endsDroppedVowelWord(last)) {
         const QChar restored = highVowelAfter(Sound::of(surface).lastVowel);
-        addWithHardenedEnd({surface.chopped(1) + restored + last, true, false, last == u'd'}, stems);
+        addWithHardenedEnd({surface.chopped(1) + restored + last, true, false, last == u'd' || last == u't'},
+                           stems);
     }
     return stems;
 }
@@ -452,6 +454,13 @@ void addNounReading(QStringView word, qsizetype split, const Stem &stem, std::ve
     }
 }
 
+// A verb made with -lA, in its bare aorist (değerle-r), is written as the
+// noun's plural (değer-ler), which is far more common.
+bool looksLikePlural(QStringView verb, QStringView rest)
+{
+    return (verb.endsWith(u"la") || verb.endsWith(u"le")) && rest == u"r";
+}
+
 void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::vector<Reading> &readings)
 {
     if (!hasVowel(stem.text))
@@ -459,7 +468,8 @@ void addVerbReading(QStringView word, qsizetype split, const Stem &stem, std::ve
     const Sound sound = Sound::of(stem.text);
     for (Voices voices : {Voices::Inflecting, Voices::AlsoDeriving}) {
         if (isChain(word, split, VerbStem, sound, Harmony::Strict, voices)) {
-            readings.push_back({infinitive(stem.text), split, Harmony::Strict, false, Kind::Verb,
+            readings.push_back({infinitive(stem.text), split, Harmony::Strict,
+                                looksLikePlural(stem.text, word.mid(split)), Kind::Verb,
                                 voices == Voices::AlsoDeriving});
             return;
         }

@@ -30,7 +30,7 @@ const QStringList headwords = {
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
     u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
-    u"tan"_qs,
+    u"tan"_qs,       u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
 };
 
 } // namespace
@@ -130,6 +130,10 @@ private slots:
         row("kurdu", {u"kurmak"_qs, u"kurt"_qs});
         row("kaydı", {u"kaymak"_qs, u"kayıt"_qs});
         row("kaydını", {u"kayıt"_qs});
+        row("geçti", {u"geçmek"_qs, u"geçit"_qs});
+        // A plural before the same letters read as a -lA verb's aorist.
+        row("dosyalar", {u"dosya"_qs, u"dosyalamak"_qs});
+        row("dosyalarken", {u"dosyalamak"_qs, u"dosya"_qs});
         // Names: the part before the apostrophe, as written.
         row("İstanbul'da", {u"İstanbul"_qs});
         row("İSTANBUL'DA", {u"İSTANBUL"_qs});
