@@ -89,7 +89,7 @@ constexpr Suffix suffixes[] = {
     {anyVerb, u"mAlI", FiniteZ},
     {anyVerb, u"mAktA", FiniteZ},
     {aoristable, u"(I)r", FiniteZ},
-    {aoristable, u"Ar", FiniteZ},
+    {in({VerbStem}), u"Ar", FiniteZ}, // one-syllable roots only: a voice makes it -Ir (yaz-ar, yaz-ıl-ır)
     {in({VerbNegative}), u"z", FiniteZ},
     {in({VerbNegative}), u"m", Person},
     {in({VerbNegative}), u"(y)Iz", Person},

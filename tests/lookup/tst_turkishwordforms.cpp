@@ -30,7 +30,7 @@ const QStringList headwords = {
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
     u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
-    u"tan"_qs,       u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
+    u"tan"_qs,       u"iletmek"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
 };
 
 } // namespace
@@ -149,6 +149,7 @@ private slots:
         row("kitapsız", {});
         row("kalemlik", {});
         row("okulu", {});
+        row("iletiler", {}); // ileti "message" is missing, iletmek "transmit" would be wrong
         row("Unix’xyz", {});
         row("Linux'ta", {});
         row("'da", {});
