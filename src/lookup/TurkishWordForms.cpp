@@ -123,10 +123,12 @@ constexpr Suffix suffixes[] = {
     {in({FiniteK}), u"nIz", Person},
     {in({FiniteK}), u"lAr", Person},
     {in({FiniteK}), u"(y)sA", FiniteK},
-    // Predicates: persons and copulas after tenses and nouns alike.
-    {predicable, u"(y)Im", Person},
-    {predicable, u"sIn", Person},
-    {predicable, u"(y)Iz", Person},
+    // Predicates.
+    // On a noun only "you are" and "they are": its -Im is far more often a
+    // derived noun's (eriş-im) than "I am", and its -Iz ends words (Oğuz).
+    {in({FiniteZ}), u"(y)Im", Person},
+    {in({FiniteZ}), u"sIn", Person},
+    {in({FiniteZ}), u"(y)Iz", Person},
     {predicable, u"sInIz", Person},
     {predicable, u"lAr", Person},
     {predicable | in({NounCopula}), u"(y)DI", FiniteK},
@@ -330,6 +332,7 @@ void addWithHardenedEnd(Stem stem, std::vector<Stem> &stems)
     stem.rareAsNoun = stem.rareAsNoun || syllables(rest) < 2;
     auto add = [&](QChar hard) {
         stem.text = rest + hard;
+        stem.verb = stem.verb && hard == u't'; // only verbs in t soften (git, et); bak-ar, çık-ar keep their k
         stems.push_back(stem);
     };
     switch (last.unicode()) {
