@@ -23,7 +23,7 @@ enum State : quint8 {
     NounCopula,       // a noun as the word begins, a tense copula next
     Noun,             // a noun reached through endings, or read as a predicate
     Plural,
-    Possessive,       // first and second person
+    Possessive,       // -In, -(I)mIz, -(I)nIz
     Possessive3,      // third person: a case ending after it takes n
     Case,
     LocativeGenitive, // -ki may follow
@@ -123,9 +123,9 @@ constexpr Suffix suffixes[] = {
     {in({FiniteK}), u"nIz", Person},
     {in({FiniteK}), u"lAr", Person},
     {in({FiniteK}), u"(y)sA", FiniteK},
-    // Predicates.
-    // On a noun only "you are" and "they are": its -Im is far more often a
-    // derived noun's (eriş-im) than "I am", and its -Iz ends words (Oğuz).
+    // Predicates. On a noun only "you are" and "they are": its -Im is far
+    // more often a derived noun's (eriş-im) than "I am", and its -Iz ends
+    // words (Oğuz).
     {in({FiniteZ}), u"(y)Im", Person},
     {in({FiniteZ}), u"sIn", Person},
     {in({FiniteZ}), u"(y)Iz", Person},
@@ -190,9 +190,9 @@ QChar frontCounterpart(QChar vowel)
 }
 
 // How the first ending after a stem may sound. Loanwords such as saat and
-// kontrol take front endings after a back vowel; after an apostrophe the
-// ending follows how a name or an abbreviation is spoken, which its letters
-// do not tell.
+// kontrol take front endings after a back vowel; after a name's apostrophe
+// or an abbreviation without vowels the ending follows how it is spoken,
+// which its letters do not tell.
 enum class Harmony { Strict, FrontAfterBack, Free };
 
 // What the next ending hears of the text before it.

@@ -13,7 +13,8 @@
 class TurkishWordForms final : public WordFormAnalyser
 {
 public:
-    // Longest stem first; among equal stems, the reading that keeps vowel
-    // harmony before the one that needs a loanword's exception.
+    // Longest stem first (kalem-i, not kale-m-i), save for readings that
+    // are rare though well-formed; every candidate is asked of `isHeadword`
+    // once, and only headwords are returned.
     std::vector<QString> lemmas(const QString &word, const HeadwordTest &isHeadword) const override;
 };
