@@ -428,6 +428,9 @@ bool operator<(const Reading &a, const Reading &b)
 
 constexpr qsizetype shortestStem = 2;
 constexpr qsizetype longestWord = 64;
+// Real words ask the dictionary about twenty candidates at the most; this
+// bounds what endless chains of endings (-mış-mış-mış…) would ask.
+constexpr qsizetype mostQuestions = 32;
 
 // A noun that ends like a verb's aorist or past participle (okur, bitmez,
 // yapılmış) before a tense copula (okur-ken, bitmez-se) is far more often
@@ -551,7 +554,7 @@ std::vector<QString> TurkishWordForms::lemmas(const QString &word, const Headwor
     QSet<QString> tried;
     bool verbFound = false;
     auto test = [&](const Reading &reading) {
-        if (tried.contains(reading.lemma))
+        if (tried.contains(reading.lemma) || tried.size() == mostQuestions)
             return;
         tried.insert(reading.lemma);
         if (isHeadword(reading.lemma)) {

@@ -170,11 +170,12 @@ private slots:
     // a long word asks few.
     void asksEachCandidateOnce()
     {
-        for (const char *word : {"kitaplarımızdan", "çalıştırılamayacaklarından", "gerçekleştirilemiyor"}) {
+        for (const char *word : {"kitaplarımızdan", "çalıştırılamayacaklarından", "gerçekleştirilemiyor",
+                                 "mışmışmışmışmışmışmışmışmışmışmışmışmışmışmışmış"}) {
             QStringList asked;
             lemmasOf(QString::fromUtf8(word), &asked);
             QCOMPARE(asked.removeDuplicates(), 0);
-            QVERIFY2(asked.size() <= 30, qPrintable(asked.join(u' ')));
+            QVERIFY2(asked.size() <= 32, qPrintable(asked.join(u' ')));
         }
     }
 };
