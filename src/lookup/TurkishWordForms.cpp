@@ -495,6 +495,10 @@ std::vector<Reading> readingsOf(const QString &word)
             && isChain(word, pronoun.size(), Pronoun, Sound::of(pronoun), Harmony::Strict))
             readings.push_back({pronoun.toString(), oblique, Harmony::Strict, false, Kind::Noun});
     }
+    // The question particle, written apart but inflected (mı, musunuz, miydi).
+    if (word.size() >= 2 && word[0] == u'm' && isHigh(word[1])
+        && isChain(word, 2, FiniteZ, Sound::of(word.left(2)), Harmony::Strict))
+        readings.push_back({QStringLiteral("mi"), 2, Harmony::Strict, false, Kind::Noun});
     for (qsizetype split = word.size(); split >= shortestStem; --split) {
         const QString surface = word.left(split);
         const QStringView rest = QStringView(word).mid(split);

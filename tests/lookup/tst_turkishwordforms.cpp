@@ -30,7 +30,7 @@ const QStringList headwords = {
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
     u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
-    u"tan"_qs,       u"iletmek"_qs,  u"ermek"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
+    u"tan"_qs,       u"iletmek"_qs,  u"ermek"_qs,     u"mi"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
 };
 
 } // namespace
@@ -115,6 +115,10 @@ private slots:
         row("tanımın", {});
         row("erişim", {}); // not "I am an arrival"
         row("çağırım", {}); // verbs keep their k: not çak-ır-ım
+        // The question particle.
+        row("mı", {u"mi"_qs});
+        row("musunuz", {u"mi"_qs});
+        row("miydi", {u"mi"_qs});
         // A narrowed stem vowel, softened verb stems.
         row("başlıyor", {u"başlamak"_qs});
         row("söylüyor", {u"söylemek"_qs});
