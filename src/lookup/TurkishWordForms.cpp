@@ -315,10 +315,10 @@ struct Stem
     bool noun = true;
     bool verb = true;
     // As a noun, after every likelier reading. One-syllable nouns mostly
-    // keep a hard final consonant (et-i, top-u, saç-ı) and a dropped vowel
-    // before d or t is rare (kayd-ı, vakt-i), so such a d or t more often
-    // begins the ending (kur-du, kal-dı, çık-tı). Verbs soften (gid-iyor,
-    // ed-er).
+    // keep a hard final consonant (et-i, top-u, saç-ı), few nouns soften t
+    // (kanad-ı) and a dropped vowel before d or t is rare (kayd-ı, vakt-i),
+    // so such a d or t more often begins the ending (kur-du, ölçü-de,
+    // kal-dı, çık-tı). Verbs soften (gid-iyor, ed-er).
     bool rareAsNoun = false;
 };
 
@@ -329,10 +329,11 @@ void addWithHardenedEnd(Stem stem, std::vector<Stem> &stems)
     stems.push_back(stem);
     const QChar last = stem.text.back();
     const QString rest = stem.text.chopped(1);
-    stem.rareAsNoun = stem.rareAsNoun || syllables(rest) < 2;
+    const bool shortWord = syllables(rest) < 2;
     auto add = [&](QChar hard) {
         stem.text = rest + hard;
         stem.verb = stem.verb && hard == u't'; // only verbs in t soften (git, et); bak-ar, çık-ar keep their k
+        stem.rareAsNoun = stem.rareAsNoun || shortWord || hard == u't';
         stems.push_back(stem);
     };
     switch (last.unicode()) {

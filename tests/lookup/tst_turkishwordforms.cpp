@@ -30,7 +30,8 @@ const QStringList headwords = {
     u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
     u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
     u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
-    u"tan"_qs,       u"iletmek"_qs,  u"ermek"_qs,     u"mi"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
+    u"tan"_qs,       u"iletmek"_qs,  u"ermek"_qs,     u"mi"_qs,         u"konu"_qs,
+    u"konut"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
 };
 
 } // namespace
@@ -137,6 +138,7 @@ private slots:
         row("kaydı", {u"kaymak"_qs, u"kayıt"_qs});
         row("kaydını", {u"kayıt"_qs});
         row("geçti", {u"geçmek"_qs, u"geçit"_qs});
+        row("konuda", {u"konu"_qs, u"konut"_qs});
         // A plural before the same letters read as a -lA verb's aorist.
         row("dosyalar", {u"dosya"_qs, u"dosyalamak"_qs});
         row("dosyalarken", {u"dosyalamak"_qs, u"dosya"_qs});
