@@ -19,19 +19,16 @@ QString folded(QString text)
 }
 
 const QStringList headwords = {
-    u"kitap"_qs,     u"kitapçı"_qs,  u"dosya"_qs,     u"çalıştırmak"_qs, u"çalışmak"_qs, u"çalmak"_qs,
-    u"çekirdek"_qs,  u"kaynak"_qs,   u"göndermek"_qs, u"İstanbul"_qs,    u"Unix"_qs,     u"okunmak"_qs,
-    u"okumak"_qs,    u"yazdırmak"_qs, u"yazmak"_qs,   u"silmek"_qs,      u"silah"_qs,    u"kalem"_qs,
-    u"kale"_qs,      u"ağız"_qs,     u"burun"_qs,     u"oğul"_qs,        u"başlamak"_qs, u"söylemek"_qs,
-    u"demek"_qs,     u"yemek"_qs,    u"gitmek"_qs,    u"etmek"_qs,       u"et"_qs,       u"kontrol"_qs,
-    u"saat"_qs,      u"hak"_qs,      u"kayıt"_qs,     u"kaymak"_qs,      u"bu"_qs,       u"yapmak"_qs,
-    u"kullanmak"_qs, u"açmak"_qs,    u"gelmek"_qs,    u"ev"_qs,          u"renk"_qs,     u"kurmak"_qs,
-    u"kurt"_qs,      u"çekiç"_qs,    u"güç"_qs,       u"şehir"_qs,       u"kâğıt"_qs,    u"bulunmak"_qs,
-    u"bulmak"_qs,    u"değil"_qs,    u"ayar"_qs,      u"önemli"_qs,      u"tür"_qs,      u"çakmak"_qs,
-    u"zorla"_qs,     u"zorlamak"_qs,  u"yaz"_qs,        u"sürü"_qs,
-    u"okur"_qs,      u"değer"_qs,    u"değmek"_qs,    u"o"_qs,           u"on"_qs,
-    u"tan"_qs,       u"iletmek"_qs,  u"ermek"_qs,     u"mi"_qs,         u"konu"_qs,
-    u"konut"_qs,  u"dosyalamak"_qs, u"geçit"_qs,    u"geçmek"_qs,
+    u"kitap"_qs, u"kitapçı"_qs, u"dosya"_qs, u"çalıştırmak"_qs, u"çalışmak"_qs, u"çalmak"_qs, u"çekirdek"_qs,
+    u"kaynak"_qs, u"göndermek"_qs, u"İstanbul"_qs, u"Unix"_qs, u"okunmak"_qs, u"okumak"_qs, u"yazdırmak"_qs,
+    u"yazmak"_qs, u"silmek"_qs, u"silah"_qs, u"kalem"_qs, u"kale"_qs, u"ağız"_qs, u"burun"_qs, u"oğul"_qs,
+    u"başlamak"_qs, u"söylemek"_qs, u"demek"_qs, u"yemek"_qs, u"gitmek"_qs, u"etmek"_qs, u"et"_qs,
+    u"kontrol"_qs, u"saat"_qs, u"hak"_qs, u"kayıt"_qs, u"kaymak"_qs, u"bu"_qs, u"yapmak"_qs, u"kullanmak"_qs,
+    u"açmak"_qs, u"gelmek"_qs, u"ev"_qs, u"renk"_qs, u"kurmak"_qs, u"kurt"_qs, u"çekiç"_qs, u"güç"_qs,
+    u"şehir"_qs, u"kâğıt"_qs, u"bulunmak"_qs, u"bulmak"_qs, u"değil"_qs, u"ayar"_qs, u"önemli"_qs, u"tür"_qs,
+    u"çakmak"_qs, u"zorla"_qs, u"zorlamak"_qs, u"yaz"_qs, u"sürü"_qs, u"okur"_qs, u"değer"_qs, u"değmek"_qs,
+    u"o"_qs, u"on"_qs, u"tan"_qs, u"iletmek"_qs, u"ermek"_qs, u"mi"_qs, u"konu"_qs, u"konut"_qs,
+    u"dosyalamak"_qs, u"geçit"_qs, u"geçmek"_qs,
 };
 
 } // namespace
