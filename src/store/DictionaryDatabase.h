@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // Every row the dictionary's query returns for the pattern, in its order.
     std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
     QString meaning(int dictionary, qint32 number);
+    // The lemmas of an irregular English form ("went" → go), in the source's
+    // order; none for a regular form, and none from a file made before the
+    // table was.
+    QStringList englishIrregularLemmas(const QString &form);
 
     const QString &path() const { return m_path; } // as it was opened
 
@@ -38,4 +43,6 @@ private:
     QString m_path;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
+    std::unique_ptr<SqlCipher::Statement> m_irregularLemmas;
+    bool m_hasIrregularForms = true; // until the file is found without the table
 };
