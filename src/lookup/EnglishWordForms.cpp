@@ -1,6 +1,7 @@
 #include "EnglishWordForms.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -121,7 +122,8 @@ bool couldHaveDroppedE(const QString &stem, QStringView ending)
     return ending != u"ing" || !isVowel(stem.back()) || stem.back() == u'u';
 }
 
-// "tied" and "studies": an i before the ending stands for the y or ie of the stem.
+// An i before an ending in e stands for the ie or y of the stem: "tied" is
+// not ti + ed, nor "happier" happi + er.
 bool wasYBeforeE(const QString &stem, QStringView ending)
 {
     return ending.front() == u'e' && stem.endsWith(u'i');
