@@ -187,8 +187,10 @@ void DatabaseBuild::addWordNetExceptions()
         reportMissing(QStringLiteral("WordNet düzensiz biçimleri"), package, error.text());
         return;
     }
+    // The WordNet licence wants its notice and disclaimer on every copy of the data.
+    const QString licence = SourceNotice::licence(copyrightOf(package));
     m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri").arg(caption(EnglishTurkish)),
-                  package, QString(), SourceNotice::licence(copyrightOf(package))});
+                  package, QString(), licence, SourceNotice::licenceText(copyrightOf(package), licence)});
     m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1\n").arg(m_englishIrregularForms.size());
 }
 

@@ -142,13 +142,15 @@ private slots:
         QVERIFY(db->meaning(1, iris[0].number).contains(u"renkli kısım"_qs));
         for (int dictionary : {2, 3, 5, 6})
             QVERIFY2(!db->searchHeadwords(dictionary, u"*"_qs).empty(), qPrintable(QString::number(dictionary)));
-        if (QFileInfo::exists(u"/usr/share/wordnet/verb.exc"_qs))
-            QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
 
         QFile notice(QDir(output).filePath(u"KAYNAKLAR.txt"_qs));
         QVERIFY(notice.open(QIODevice::ReadOnly));
         const QString noticeText = QString::fromUtf8(notice.readAll());
         QVERIFY(noticeText.contains(QRegularExpression(u"Paket: dict-freedict-eng-tur \\d\\S*\n  Lisans: GPL-2\\+"_qs)));
+        if (QFileInfo::exists(u"/usr/share/wordnet/verb.exc"_qs)) {
+            QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+            QVERIFY(noticeText.contains(u"    WordNet 3.0 Copyright 2006 by Princeton University."_qs));
+        }
     }
 };
 
