@@ -36,8 +36,8 @@ constexpr SystemCatalogue systemCatalogues[] = {
 };
 
 constexpr auto libreOfficePackage = "libreoffice-l10n-tr";
-constexpr auto wordNetPackage = "wordnet-base";
 constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/LC_MESSAGES";
+constexpr auto wordNetPackage = "wordnet-base";
 
 QString caption(int dictionary)
 {
