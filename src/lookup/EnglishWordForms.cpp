@@ -57,7 +57,8 @@ constexpr Detachment comparisonEndings[] = {
 
 // The possessive and the short forms of running text; the first ending that
 // matches is the one taken off. Whole words come before the general rule
-// that would cut them wrongly ("can't" is not "ca" + n't).
+// that would cut them wrongly ("can't" is not "ca" + n't, and the "does" of
+// "doesn't" is no plural of doe).
 struct ShortForm
 {
     const char16_t *ending;
@@ -67,9 +68,9 @@ struct ShortForm
 
 constexpr ShortForm shortForms[] = {
     {u"can't", u"can", false}, {u"won't", u"will", false}, {u"shan't", u"shall", false},
-    {u"'s", u"", true},         {u"s'", u"s", true},        {u"n't", u"", false},
-    {u"'re", u"", false},       {u"'ve", u"", false},       {u"'ll", u"", false},
-    {u"'d", u"", false},        {u"'m", u"", false},
+    {u"doesn't", u"do", false}, {u"'s", u"", true},         {u"s'", u"s", true},
+    {u"n't", u"", false},       {u"'re", u"", false},       {u"'ve", u"", false},
+    {u"'ll", u"", false},       {u"'d", u"", false},        {u"'m", u"", false},
 };
 
 bool isVowel(QChar letter)
@@ -95,6 +96,14 @@ int syllables(const QString &word)
         if (isVowel(word[i]) && (i == 0 || !isVowel(word[i - 1])))
             ++count;
     return count;
+}
+
+// English compares with -er and -est only short adjectives ("large",
+// "simple"), while its agent nouns in -er come from verbs of any length:
+// "unpacker" and "scheduler" are no comparisons.
+bool isComparable(const QString &lemma)
+{
+    return lemma.size() >= 3 && isPlausibleStem(lemma) && syllables(lemma.endsWith(u'e') ? lemma.chopped(1) : lemma) == 1;
 }
 
 // Ends in one vowel and one consonant that an ending doubles: "stop",
@@ -195,15 +204,16 @@ QString detached(const QString &word, const Detachment &rule, Candidates &candid
             return {};
         break;
     }
-    return isPlausibleStem(lemma) ? lemma : QString();
+    return lemma;
 }
 
 template <size_t N>
-void tryDetachments(const QString &word, const Detachment (&rules)[N], Candidates &candidates)
+void tryDetachments(const QString &word, const Detachment (&rules)[N], bool (*isPossibleLemma)(const QString &),
+                    Candidates &candidates)
 {
     for (const Detachment &rule : rules) {
         const QString lemma = detached(word, rule, candidates);
-        if (!lemma.isEmpty())
+        if (!lemma.isEmpty() && isPossibleLemma(lemma))
             candidates.tryLemma(lemma);
     }
 }
@@ -215,9 +225,9 @@ void tryInflections(const QString &word, const EnglishWordForms::IrregularLookup
         candidates.tryLemma(lemma);
     if (!isPlainWord(word))
         return;
-    tryDetachments(word, nounAndVerbEndings, candidates);
+    tryDetachments(word, nounAndVerbEndings, isPlausibleStem, candidates);
     if (comparisons)
-        tryDetachments(word, comparisonEndings, candidates);
+        tryDetachments(word, comparisonEndings, isComparable, candidates);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ const QSet<QString> headwords{
     u"do"_qs,    u"doe"_qs,       u"add"_qs,      u"ad"_qs,     u"travel"_qs, u"tie"_qs,  u"ti"_qs,
     u"quiz"_qs,  u"see"_qs,       u"argue"_qs,    u"agree"_qs,  u"can"_qs,   u"ax"_qs,    u"axis"_qs,
     u"axe"_qs,   u"fireman"_qs,   u"watch"_qs,    u"glas"_qs,   u"parse"_qs, u"get"_qs,   u"identify"_qs,
-    u"write"_qs, u"writ"_qs,      u"br"_qs,       u"early"_qs,  u"will"_qs,
+    u"write"_qs, u"writ"_qs,      u"br"_qs,       u"early"_qs,  u"will"_qs,  u"simple"_qs, u"unpack"_qs,
+    u"de"_qs,    u"new"_qs,       u"does"_qs,
 };
 
 const QHash<QString, QStringList> irregularForms{
@@ -57,6 +58,8 @@ private slots:
         row(u"arguing", {u"argue"_qs});
         row(u"larger", {u"large"_qs});
         row(u"biggest", {u"big"_qs});
+        row(u"simpler", {u"simple"_qs});
+        row(u"newest", {u"new"_qs});
         // Irregular forms come first, and only those the dictionary holds.
         row(u"went", {u"go"_qs});
         row(u"Children", {u"child"_qs});
@@ -79,6 +82,7 @@ private slots:
         row(u"children's", {u"child"_qs});
         row(u"can’t", {u"can"_qs});
         row(u"won't", {u"will"_qs});
+        row(u"doesn't", {u"do"_qs});
         // No inflection, no answer: a wrong word is worse than none.
         row(u"replace", {});
         row(u"glass", {});
@@ -86,6 +90,8 @@ private slots:
         row(u"parser's", {});   // a noun, not the comparison of parse
         row(u"identifier", {}); // -ier of an agent noun
         row(u"getter", {});
+        row(u"unpacker", {});   // comparisons are made of short adjectives only
+        row(u"dest", {});
         row(u"kitaplar", {});
         row(u"", {});
     }
