@@ -186,8 +186,9 @@ QString detached(const QString &word, const Detachment &rule, Candidates &candid
     QString lemma = QString(stem).append(QStringView(rule.replacement));
     switch (rule.spelling) {
     case Spelling::AsWritten:
-        if (ending == u"s" && stem.endsWith(u's'))
-            return {}; // "glass" is no plural
+        // "glass" is no plural, and "passes" is pass + es far more often than passe + s.
+        if (ending == u"s" && (stem.endsWith(u's') || stem.endsWith(u"sse")))
+            return {};
         if (rule.replacement[0] == u'\0' && (wouldHaveDoubled(stem, ending) || wasYBeforeE(stem, ending)))
             return {};
         break;

@@ -15,7 +15,7 @@ const QSet<QString> headwords{
     u"quiz"_qs,  u"see"_qs,       u"argue"_qs,    u"agree"_qs,  u"can"_qs,   u"ax"_qs,    u"axis"_qs,
     u"axe"_qs,   u"fireman"_qs,   u"watch"_qs,    u"glas"_qs,   u"parse"_qs, u"get"_qs,   u"identify"_qs,
     u"write"_qs, u"writ"_qs,      u"br"_qs,       u"early"_qs,  u"will"_qs,  u"simple"_qs, u"unpack"_qs,
-    u"de"_qs,    u"new"_qs,       u"does"_qs,
+    u"de"_qs,    u"new"_qs,       u"does"_qs,     u"pass"_qs,   u"passe"_qs,
 };
 
 const QHash<QString, QStringList> irregularForms{
@@ -75,6 +75,7 @@ private slots:
         row(u"doing", {u"do"_qs});        // -ing keeps the e of doe
         row(u"tied", {u"tie"_qs});        // ti + ed would be tied only after a y
         row(u"uses", {u"use"_qs, u"us"_qs});
+        row(u"passes", {u"pass"_qs});
         // Possessives and short forms, with either apostrophe.
         row(u"it's", {u"it"_qs});
         row(u"user's", {u"user"_qs});
