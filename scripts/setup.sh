@@ -10,7 +10,7 @@ packages=(
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
   fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils
   dbus-daemon python3-dbus python3-gi desktop-file-utils
-  dict-freedict-eng-tur dict-freedict-tur-eng
+  dict-freedict-eng-tur dict-freedict-tur-eng wordnet-base
 )
 
 missing=()

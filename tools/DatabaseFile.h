@@ -18,6 +18,7 @@ namespace DatabaseFile {
 std::vector<DictionaryRow> prepared(const std::vector<DictionaryRow> &rows);
 
 // Returns the number of rows written per dictionary; throws RuntimeError.
-std::array<int, 7> write(const QString &path, const QString &password, const DictionaryRows &rows);
+std::array<int, 7> write(const QString &path, const QString &password, const DictionaryRows &rows,
+                         const std::vector<IrregularForm> &englishIrregularForms = {});
 
 } // namespace DatabaseFile

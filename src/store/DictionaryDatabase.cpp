@@ -1,5 +1,6 @@
 #include "DictionaryDatabase.h"
 
+#include "DatabaseFormat.h"
 #include "DictionaryCatalogue.h"
 #include "HeadwordKey.h"
 #include "SqlCipher.h"
@@ -160,6 +161,7 @@ DictionaryDatabase::~DictionaryDatabase()
         statement.reset();
     for (auto &statement : m_meanings)
         statement.reset();
+    m_irregularLemmas.reset();
     sqlite3_close(m_db);
 }
 
@@ -223,4 +225,27 @@ QString DictionaryDatabase::meaning(int dictionary, qint32 number)
                                                 .arg(number)
                                                 .arg(entry.tableName()));
     return text;
+}
+
+QStringList DictionaryDatabase::englishIrregularLemmas(const QString &form)
+{
+    if (!m_hasIrregularForms)
+        return {};
+    const QString table = QLatin1String(DatabaseFormat::englishIrregularFormsTable);
+    if (!m_irregularLemmas) {
+        SqlCipher::Statement exists(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+        exists.bind(1, table);
+        m_hasIrregularForms = exists.step();
+        if (!m_hasIrregularForms)
+            return {};
+        m_irregularLemmas = std::make_unique<SqlCipher::Statement>(
+            m_db, QStringLiteral("SELECT AnaBicim FROM %1 WHERE Bicim = ?1 ORDER BY rowid").arg(table));
+    }
+    m_irregularLemmas->reset();
+    m_irregularLemmas->bind(1, form);
+    QStringList lemmas;
+    while (m_irregularLemmas->step())
+        lemmas << m_irregularLemmas->text(0);
+    m_irregularLemmas->reset();
+    return lemmas;
 }

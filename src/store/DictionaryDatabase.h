@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     // Every row the dictionary's query returns for the pattern, in its order.
     std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
     QString meaning(int dictionary, qint32 number);
+    // The lemmas of an irregular English form ("went" → go), in the source's
+    // order; none for a regular form, and none from a file made before the
+    // table was.
+    QStringList englishIrregularLemmas(const QString &form);
 
     const QString &path() const { return m_path; } // as it was opened
 
@@ -41,4 +46,6 @@ private:
     std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
     std::array<qint64, 7> m_rowLimits{};
     int m_progressCalls = 0;
+    std::unique_ptr<SqlCipher::Statement> m_irregularLemmas;
+    bool m_hasIrregularForms = true; // until the file is found without the table
 };

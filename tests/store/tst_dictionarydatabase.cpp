@@ -68,6 +68,8 @@ private slots:
         writer.addEntry(0, QStringLiteral("kitap"), QStringLiteral("ikinci\nsatır"));
         for (const char *word : {"inch", "ink", "Ivy", "ain’t", "a_b", "abc", "café"})
             writer.addEntry(1, QString::fromUtf8(word), QStringLiteral("meaning"));
+        for (auto [form, lemma] : {std::pair{"went", "go"}, {"axes", "axis"}, {"axes", "ax"}, {"axes", "axis"}})
+            writer.addEnglishIrregularForm(QLatin1String(form), QLatin1String(lemma));
         writer.finish();
         m_db = DictionaryDatabase::open(m_path, DatabaseFormat::connectString(password));
     }
@@ -108,6 +110,33 @@ private slots:
         QCOMPARE(rows.size(), size_t(2));
         QCOMPARE(m_db->meaning(0, rows[1].number), QStringLiteral("ikinci\nsatır"));
         QCOMPARE(m_db->meaning(0, rows[0].number), QStringLiteral("anlamı: kitap"));
+    }
+
+    void irregularFormsGiveTheirLemmasInOrder_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one lemma") << u"went"_qs << QStringList{u"go"_qs};
+        QTest::newRow("several, repeat kept once") << u"axes"_qs << QStringList{u"axis"_qs, u"ax"_qs};
+        QTest::newRow("regular form") << u"goes"_qs << QStringList{};
+        QTest::newRow("quote cannot inject") << u"x' OR '1'='1"_qs << QStringList{};
+    }
+
+    void irregularFormsGiveTheirLemmasInOrder()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, expected);
+        QCOMPARE(m_db->englishIrregularLemmas(form), expected);
+    }
+
+    void fileWithoutIrregularFormsAnswersNone()
+    {
+        const QString path = copyOfFixture(QStringLiteral("older.vtb"));
+        execOn(path, "DROP TABLE IngilizceDuzensizBicimler");
+        const auto older = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
+        QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
+        QCOMPARE(headwords(older->searchHeadwords(1, QStringLiteral("ink"))), QStringList{u"ink"_qs});
     }
 
     void storedQueryIsAnsweredFromTheIndex()
