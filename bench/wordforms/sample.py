@@ -40,6 +40,8 @@ WORD = re.compile(r"\w+(?:['’]\w+)*")
 SENTENCE_END = re.compile(r"(?<=[.!?;:])\s+(?=[\"'“(«]?[^\W\d_])")
 CONTEXT_CHARS = 200
 SHORTEST_LOOKUP = 2  # the lookup answers from two characters on
+# A row of a code table ("332 218 DA Ú LATIN CAPITAL LETTER U WITH ACUTE") is not running text.
+TABLE_ROW = re.compile(r"^\d+\s+\d+\s")
 
 
 def package_files(package):
@@ -113,7 +115,7 @@ def readme_paragraphs(text):
 def sentences(text):
     for line in text.splitlines():
         line = " ".join(line.split())
-        if line:
+        if line and not TABLE_ROW.match(line):
             yield from SENTENCE_END.split(line)
 
 
@@ -170,13 +172,13 @@ def fold(word):
 
 
 def draw(sources, count, seed):
-    rng = random.Random(seed)
     seen = set()
     rows = []
     share = [count // len(sources) + (1 if i < count % len(sources) else 0) for i in range(len(sources))]
     for source, wanted in zip(sources, share):
         pool = source.tokens()
-        rng.shuffle(pool)
+        # Each source shuffles with its own generator, so a change to one source leaves the others' draws alone.
+        random.Random(f"{seed}:{source.name}").shuffle(pool)
         taken = 0
         for word, context in pool:
             if taken == wanted:
