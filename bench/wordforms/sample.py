@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the words of the word-form evaluation from running text that Debian installs.
 
-Each language takes an equal share from each of its sources. Within a source every token of
-the text is equally likely, so common words turn up as often as a reader meets them; a word
-already drawn (case folded) is skipped, and the sentence it stood in is kept as its context.
-The same packages and the same seed give the same rows.
+Each language takes an equal share from each of its sources. Within a source every distinct
+word (case folded) is equally likely, however often it occurs: the words a reader looks up are
+seldom the commonest ones. A word already drawn from another source is skipped; one of its
+occurrences, drawn too, gives its form and the sentence kept as its context. The same packages
+and the same seed give the same rows.
 
     bench/wordforms/sample.py turkish > drawn.tsv
     bench/wordforms/sample.py english --count 340 --seed 12
@@ -16,6 +17,7 @@ file were made from it by judging every row by hand.
 import argparse
 import gzip
 import html.parser
+import itertools
 import os
 import random
 import re
@@ -35,8 +37,10 @@ README_PACKAGES = (
 )
 
 # A double click selects a run of word characters; a name's suffix after an apostrophe
-# (İstanbul'da, Unix’lerde) stays with it.
+# (İstanbul'da, Unix’lerde) stays with it. A selection with digits or underscores is an
+# identifier or a number, not a word: it is not drawn.
 WORD = re.compile(r"\w+(?:['’]\w+)*")
+LETTERS_ONLY = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)*")
 SENTENCE_END = re.compile(r"(?<=[.!?;:])\s+(?=[\"'“(«]?[^\W\d_])")
 CONTEXT_CHARS = 200
 SHORTEST_LOOKUP = 2  # the lookup answers from two characters on
@@ -135,7 +139,7 @@ def tokens(texts):
         for sentence in sentences(text):
             for match in WORD.finditer(sentence):
                 word = match.group()
-                if len(word) >= SHORTEST_LOOKUP and any(ch.isalpha() for ch in word):
+                if len(word) >= SHORTEST_LOOKUP and LETTERS_ONLY.fullmatch(word):
                     yield word, context_around(sentence, match.start(), match.end())
 
 
@@ -145,8 +149,12 @@ class Source:
         self.paths = paths
         self.read = read
 
-    def tokens(self):
-        return list(tokens(self.read(path) for path in self.paths))
+    def vocabulary(self):
+        """Every distinct word (case folded) with all its occurrences."""
+        occurrences = {}
+        for word, context in tokens(self.read(path) for path in self.paths):
+            occurrences.setdefault(fold(word), []).append((word, context))
+        return occurrences
 
 
 def turkish_sources():
@@ -176,18 +184,15 @@ def draw(sources, count, seed):
     rows = []
     share = [count // len(sources) + (1 if i < count % len(sources) else 0) for i in range(len(sources))]
     for source, wanted in zip(sources, share):
-        pool = source.tokens()
-        # Each source shuffles with its own generator, so a change to one source leaves the others' draws alone.
-        random.Random(f"{seed}:{source.name}").shuffle(pool)
-        taken = 0
-        for word, context in pool:
-            if taken == wanted:
-                break
-            if fold(word) in seen:
-                continue
-            seen.add(fold(word))
-            rows.append((word, context))
-            taken += 1
+        vocabulary = source.vocabulary()
+        # Each source draws with its own generator, so a change to one source leaves the others' draws alone.
+        rng = random.Random(f"{seed}:{source.name}")
+        order = sorted(vocabulary)
+        rng.shuffle(order)
+        fresh = (word for word in order if word not in seen)
+        for word in itertools.islice(fresh, wanted):
+            seen.add(word)
+            rows.append(rng.choice(vocabulary[word]))
     return rows
 
 
