@@ -38,10 +38,14 @@ class Language:
         return os.path.join(HERE, f"{self.name.lower()}.tsv")
 
 
+def turkish_case_fold(text):
+    """Turkish letter case: I pairs with ı, İ with i."""
+    return text.replace("I", "ı").replace("İ", "i").lower()
+
+
 def turkish_fold(text):
-    """Turkish letter case (I/ı, İ/i) with the circumflex ignored, as the dictionary compares."""
-    text = text.replace("I", "ı").replace("İ", "i").lower()
-    without_circumflex = unicodedata.normalize("NFD", text).replace("\u0302", "")
+    """Turkish letter case with the circumflex ignored, as the dictionary compares."""
+    without_circumflex = unicodedata.normalize("NFD", turkish_case_fold(text)).replace("\u0302", "")
     return unicodedata.normalize("NFC", without_circumflex)
 
 

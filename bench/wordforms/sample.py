@@ -2,7 +2,7 @@
 """Draws the words of the word-form evaluation from running text that Debian installs.
 
 Each language takes an equal share from each of its sources. Within a source every distinct
-word (case folded) is equally likely, however often it occurs: the words a reader looks up are
+word (letter case folded as its language folds it) is equally likely, however often it occurs: the words a reader looks up are
 seldom the commonest ones. A word already drawn from another source is skipped; one of its
 occurrences, drawn too, gives its form and the sentence kept as its context. The same packages
 and the same seed give the same rows.
@@ -23,6 +23,8 @@ import random
 import re
 import subprocess
 import sys
+
+from measure import english_fold, turkish_case_fold
 
 TURKISH_MAN_PACKAGE = "manpages-tr"
 TURKISH_HELP_PACKAGE = "libreoffice-help-tr"
@@ -71,7 +73,6 @@ class HelpPageText(html.parser.HTMLParser):
 
     BLOCKS = {"p", "div", "br", "li", "td", "th", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "table", "pre"}
     HIDDEN = {"script", "style", "noscript", "header", "aside", "footer", "nav", "head"}
-    VOID = {"br", "img", "input", "meta", "link", "hr", "base", "col", "wbr"}
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
@@ -149,8 +150,8 @@ class Source:
         self.paths = paths
         self.read = read
 
-    def vocabulary(self):
-        """Every distinct word (case folded) with all its occurrences."""
+    def vocabulary(self, fold):
+        """Every distinct word (as fold makes it) with all its occurrences."""
         occurrences = {}
         for word, context in tokens(self.read(path) for path in self.paths):
             occurrences.setdefault(fold(word), []).append((word, context))
@@ -175,16 +176,12 @@ def english_sources():
             Source("READMEs", readmes, lambda path: readme_paragraphs(plain_text(path)))]
 
 
-def fold(word):
-    return word.replace("I", "ı").replace("İ", "i").lower()
-
-
-def draw(sources, count, seed):
+def draw(sources, fold, count, seed):
     seen = set()
     rows = []
     share = [count // len(sources) + (1 if i < count % len(sources) else 0) for i in range(len(sources))]
     for source, wanted in zip(sources, share):
-        vocabulary = source.vocabulary()
+        vocabulary = source.vocabulary(fold)
         # Each source draws with its own generator, so a change to one source leaves the others' draws alone.
         rng = random.Random(f"{seed}:{source.name}")
         order = sorted(vocabulary)
@@ -208,7 +205,8 @@ def main():
         else [ENGLISH_MAN_PACKAGE, *README_PACKAGES]
     print(f"# drawn by sample.py {arguments.language} --count {arguments.count} --seed {arguments.seed}")
     print("# from " + ", ".join(f"{p} {package_version(p)}" for p in packages))
-    for word, context in draw(sources, arguments.count, arguments.seed):
+    fold = turkish_case_fold if arguments.language == "turkish" else english_fold
+    for word, context in draw(sources, fold, arguments.count, arguments.seed):
         print(f"{word}\t\t\t{context.replace(chr(9), ' ')}")
     return 0
 
