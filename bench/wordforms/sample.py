@@ -2,10 +2,10 @@
 """Draws the words of the word-form evaluation from running text that Debian installs.
 
 Each language takes an equal share from each of its sources. Within a source every distinct
-word (letter case folded as its language folds it) is equally likely, however often it occurs: the words a reader looks up are
-seldom the commonest ones. A word already drawn from another source is skipped; one of its
-occurrences, drawn too, gives its form and the sentence kept as its context. The same packages
-and the same seed give the same rows.
+word (letter case folded as its language folds it) is equally likely, however often it occurs:
+the words a reader looks up are seldom the commonest ones. A word already drawn from another
+source is skipped; one of its occurrences, drawn too, gives its form and the sentence kept as
+its context. The same packages and the same seed give the same rows.
 
     bench/wordforms/sample.py turkish > drawn.tsv
     bench/wordforms/sample.py english --count 340 --seed 12
