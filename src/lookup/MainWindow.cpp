@@ -6,6 +6,7 @@
 #include "MeaningBox.h"
 #include "SearchText.h"
 #include "TrayIcon.h"
+#include "WordResolver.h"
 #include "base/CentredMessageBox.h"
 #include "base/ErrorHandling.h"
 #include "base/ProgramValues.h"
@@ -229,9 +230,14 @@ void MainWindow::searchWord()
 {
     const MainWindowControls &d = m_controls;
     Procedure step(Procedure::OnError::Report);
+    step([&] {
+        if (SearchText::arrivedAtOnce(m_previousText, searchedText()))
+            setSearchedText(SearchText::clean(searchedText()));
+    });
     step([&] { setSearchedText(SearchText::removeLeadingBlanks(searchedText())); });
     step([&] { setSearchedText(SearchText::cutToMaximumLength(searchedText())); });
     step([&] { moveToEnd(); });
+    m_previousText = searchedText();
     if (searchedText().isEmpty()) {
         d.searchBox->setFocus();
         return;
@@ -263,22 +269,15 @@ void MainWindow::searchWord()
             d.standByList->repaint();
         });
         std::vector<HeadwordRow> rows;
+        WordResolution resolution;
         step([&] {
             if (!m_dictionaries)
                 throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
             rows = m_dictionaries->searchHeadwords(
                 m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
+            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows);
         });
-        if (!rows.empty()) {
-            step([&] { d.headwords->fill(std::move(rows)); });
-            step([&] {
-                const HeadwordLanguage language = DictionaryCatalogue::at(m_currentDictionary).language;
-                const int first = d.headwords->firstRowBeginningWith(searchedText(), language);
-                if (first >= 0)
-                    d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(first),
-                                                                       QItemSelectionModel::ClearAndSelect);
-            });
-        }
+        step([&] { showResolution(HeadwordEntryList::group(rows), resolution); });
         step([&] {
             d.headwordList->show();
             d.standByList->hide();
@@ -290,10 +289,30 @@ void MainWindow::searchWord()
                 if (ProgramSettings.keepRecentSearches == 1)
                     addRecentSearch(*d.searchBox, recentSearchesSection);
             });
-            step([&] { showStatus(QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount())); });
+            step([&] {
+                const QString how = resolution.description(text);
+                showStatus(!how.isEmpty() ? how
+                                          : QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount()));
+            });
         }
     }
     finishSearch();
+}
+
+// The headword the text was resolved to heads the list and is selected;
+// one that only begins with the text keeps its place among the others.
+void MainWindow::showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution)
+{
+    using Route = WordResolution::Route;
+    const MainWindowControls &d = m_controls;
+    if (resolution.route == Route::Itself || resolution.route == Route::WordForm || resolution.route == Route::Spelling)
+        listed = HeadwordEntryList::withFirst(std::move(listed), resolution.entries);
+    if (listed.empty())
+        return;
+    d.headwords->fill(std::move(listed));
+    const int selected = d.headwords->rowOf(resolution.entries.headword);
+    if (selected >= 0)
+        d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(selected), QItemSelectionModel::ClearAndSelect);
 }
 
 void MainWindow::finishSearch()
@@ -340,7 +359,7 @@ void MainWindow::showSelectedMeaning()
     const MainWindowControls &d = m_controls;
     Procedure step(Procedure::OnError::Report);
     const DictionaryEntry *dictionary = nullptr;
-    const HeadwordRow *row = nullptr;
+    const HeadwordEntries *row = nullptr;
     QString meaning;
     step([&] { dictionary = &DictionaryCatalogue::at(m_currentDictionary); });
     step([&] { row = &d.headwords->row(d.headwordList->currentIndex().row()); });
@@ -348,7 +367,7 @@ void MainWindow::showSelectedMeaning()
         if (!m_dictionaries)
             throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
         if (dictionary && row)
-            meaning = m_dictionaries->meaning(dictionary->index, row->number);
+            meaning = HeadwordEntryList::meaning(*m_dictionaries, dictionary->index, *row);
     });
     step([&] {
         d.meaningBox->clear();
@@ -520,9 +539,10 @@ void MainWindow::hotkeyPressed(const QString &selectedText)
         show();
     bringForward();
     QCoreApplication::processEvents();
-    // A selection often carries the line break or the blanks around the
-    // word; the search box gets the word alone and searches it at once.
-    if (const QString text = selectedText.trimmed(); !text.isEmpty()) {
+    // A selection often carries the line break, the blanks or the
+    // punctuation around the word; the search box gets the word alone and
+    // searches it at once.
+    if (const QString text = SearchText::clean(selectedText); !text.isEmpty()) {
         setSearchedText(text);
         QCoreApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeadwordEntries.h"
 #include "MainWindowControls.h"
 #include "MainWindowMenus.h"
 #include "RecentSearches.h"
@@ -15,6 +16,7 @@ class DictionaryDatabase;
 class GlobalKeys;
 class QComboBox;
 class TrayIcon;
+struct WordResolution;
 
 // The dialogs the lookup window opens. Each does nothing until the program
 // wires it.
@@ -96,6 +98,7 @@ private:
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
     void moveToEnd();
+    void showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution);
     void finishSearch();
     void connectControls();
     bool isInNormalState() const;
@@ -121,6 +124,7 @@ private:
     TrayIcon *m_trayIcon = nullptr;
 
     int m_currentDictionary = 0;
+    QString m_previousText; // as the last search left it: a paste is told by what it adds at once
     bool m_searching = false;
     bool m_searchPending = false; // a change arrived while a search was running
     bool m_busyCursor = false;
