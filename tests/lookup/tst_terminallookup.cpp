@@ -124,6 +124,7 @@ private slots:
         for (const char *word : {"kaz", "kat", "kaş", "kaç", "kitap", "kitaplık", "ışık"})
             writer.addEntry(0, QString::fromUtf8(word), QStringLiteral("%1 anlamı").arg(QString::fromUtf8(word)));
         writer.addEntry(1, QStringLiteral("inch"), QStringLiteral("/ɪntʃ/\n1. inç"));
+        writer.addEntry(1, QStringLiteral("inch"), QStringLiteral("(kıs.) Inchcape"));
         writer.addEntry(1, QStringLiteral("ain’t"), QStringLiteral("değil"));
         writer.addEntry(1, QString(50, u'a') + u'b', QStringLiteral("uzun"));
         writer.finish();
@@ -150,7 +151,12 @@ private slots:
             {"first entry with its meaning", QStringList{u"kit"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
             {"list in Turkish order", QStringList{u"-l"_qs, u"KA"_qs}, 0, u"kaç\nkaş\nkat\nkaz\n"_qs, QString()},
             {"Turkish folding", QStringList{u"IŞI"_qs}, 0, u"ışık: ışık anlamı\n"_qs, QString()},
-            {"dictionary by key, meaning lines kept", QStringList{u"-s"_qs, u"IngilizceTurkce"_qs, u"IN"_qs}, 0, u"inch: /ɪntʃ/\n1. inç\n"_qs, QString()},
+            {"dictionary by key, every entry numbered", QStringList{u"-s"_qs, u"IngilizceTurkce"_qs, u"IN"_qs}, 0, u"inch: I. /ɪntʃ/\n1. inç\nII. (kıs.) Inchcape\n"_qs, QString()},
+            {"a homograph listed once", QStringList{u"-s"_qs, u"1"_qs, u"-l"_qs, u"in"_qs}, 0, u"inch\n"_qs, QString()},
+            {"inflected word: the lemma, and how", QStringList{u"kitabı"_qs}, 0, u"kitap: kitap anlamı\n"_qs, u" kitabı → kitap (çekimli biçim)\n"_qs},
+            {"typed without Turkish letters", QStringList{u"isik"_qs}, 0, u"ışık: ışık anlamı\n"_qs, u" isik → ışık (yazılışı farklı)\n"_qs},
+            {"pasted text cleaned", QStringList{u"(kitap).\n"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
+            {"no form of any headword", QStringList{u"masalardan"_qs}, 1, QString(), notFound},
             {"typed apostrophe", QStringList{u"-s"_qs, u"1"_qs, u"ain't"_qs}, 0, u"ain’t: değil\n"_qs, QString()},
             {"cut to 50 characters", QStringList{u"-s"_qs, u"1"_qs, QString(60, u'a')}, 0, u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab: uzun\n"_qs, QString()},
             {"leading blanks removed", QStringList{u"  kitap"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
