@@ -11,46 +11,33 @@ bool isJoiner(QChar c)
     return c == u'-' || c == u'‐' || c == u' ';
 }
 
+// Each Turkish letter above the keyboard letter that stands in for it; the
+// circumflex vowels last, since the dictionary's index folds them already.
+constexpr QStringView turkishLetters = u"çğıöşüâîû";
+constexpr QStringView standIns = u"cgiosuaiu";
+constexpr qsizetype lettersOfTheirOwn = 6;
+
 bool isTurkishLetter(QChar c)
 {
-    return QStringView(u"çğıöşüÇĞİÖŞÜâîûÂÎÛ").contains(c);
+    return turkishLetters.contains(c.toLower()) || c == u'İ';
 }
 
-// A keyboard without Turkish letters gives the letter on the right.
 QChar keyboardStandIn(QChar c)
 {
-    switch (c.unicode()) {
-    case u'ç': return u'c';
-    case u'ğ': return u'g';
-    case u'ı': return u'i';
-    case u'ö': return u'o';
-    case u'ş': return u's';
-    case u'ü': return u'u';
-    case u'â': return u'a';
-    case u'î': return u'i';
-    case u'û': return u'u';
-    default: return c;
-    }
+    const qsizetype at = turkishLetters.indexOf(c);
+    return at < 0 ? c : standIns[at];
 }
 
-// The letters a stand-in may have been typed for, the stand-in first.
-QStringList turkishLettersFor(QChar c)
+// The letters a keyboard letter may have been typed for, itself first.
+QStringList lettersTypedAs(QChar c)
 {
-    switch (c.unicode()) {
-    case u'c': return {u"c"_qs, u"ç"_qs};
-    case u'g': return {u"g"_qs, u"ğ"_qs};
-    case u'i': return {u"i"_qs, u"ı"_qs};
-    case u'I': return {u"I"_qs, u"İ"_qs};
-    case u'o': return {u"o"_qs, u"ö"_qs};
-    case u's': return {u"s"_qs, u"ş"_qs};
-    case u'u': return {u"u"_qs, u"ü"_qs};
-    case u'C': return {u"C"_qs, u"Ç"_qs};
-    case u'G': return {u"G"_qs, u"Ğ"_qs};
-    case u'O': return {u"O"_qs, u"Ö"_qs};
-    case u'S': return {u"S"_qs, u"Ş"_qs};
-    case u'U': return {u"U"_qs, u"Ü"_qs};
-    default: return {QString(c)};
-    }
+    if (c == u'I')
+        return {u"I"_qs, u"İ"_qs};
+    const qsizetype at = standIns.first(lettersOfTheirOwn).indexOf(c.toLower());
+    if (at < 0)
+        return {QString(c)};
+    const QChar turkish = turkishLetters[at];
+    return {QString(c), QString(c.isUpper() ? turkish.toUpper() : turkish)};
 }
 
 QString turkishLower(const QString &text)
@@ -88,7 +75,7 @@ QStringList LooseSpelling::searchPatterns() const
 {
     QStringList prefixes{QString()};
     for (qsizetype i = 0; i < m_text.size() && !isJoiner(m_text.at(i)) && prefixes.first().size() < prefixLength; ++i) {
-        const QStringList letters = m_keyboardStandIns ? turkishLettersFor(m_text.at(i)) : QStringList{QString(m_text.at(i))};
+        const QStringList letters = m_keyboardStandIns ? lettersTypedAs(m_text.at(i)) : QStringList{QString(m_text.at(i))};
         QStringList longer;
         for (const QString &prefix : prefixes)
             for (const QString &letter : letters)
