@@ -1,12 +1,12 @@
 #include "TerminalLookupServer.h"
 
-#include "TerminalLookup.h"
+#include "TerminalWire.h"
 #include "platform/OwnUserConnection.h"
 #include "platform/RuntimeFolder.h"
-#include "store/DictionaryDatabase.h"
 
 #include <QFile>
 #include <QLocalSocket>
+#include <QPointer>
 
 #include <memory>
 
@@ -17,8 +17,8 @@ constexpr int requestTimeoutMs = 3000;
 
 } // namespace
 
-TerminalLookupServer::TerminalLookupServer(DictionaryDatabase *resident, QObject *parent)
-    : QObject(parent), m_resident(resident)
+TerminalLookupServer::TerminalLookupServer(const DictionaryDatabase *resident, QObject *parent)
+    : QObject(parent), m_worker(resident)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -64,23 +64,14 @@ void TerminalLookupServer::serve(QLocalSocket *socket)
 
 void TerminalLookupServer::answer(QLocalSocket *socket, const QStringList &arguments)
 {
-    // Another file is not opened here: a path from the command line could
-    // name a pipe or a slow disk and stop the window. The connection is cut
-    // without a reply, and mirsel-ara works that answer out itself.
-    struct NotServed
-    {
-    };
-    const QString ownDatabase = m_resident ? m_resident->path() : QString();
-    const auto databaseAt = [&](const QString &path) -> DictionaryDatabase & {
-        if (!m_resident || path != ownDatabase)
-            throw NotServed();
-        return *m_resident;
-    };
-    try {
-        const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, ownDatabase, databaseAt));
-        socket->write(reply.data(), qint64(reply.size()));
+    m_worker.answer(arguments, this, [socket = QPointer<QLocalSocket>(socket)](const TerminalLookupWorker::Reply &reply) {
+        if (!socket)
+            return; // the client gave up meanwhile
+        if (!reply) {
+            socket->abort();
+            return;
+        }
+        socket->write(reply->data(), qint64(reply->size()));
         socket->disconnectFromServer(); // once everything is written
-    } catch (const NotServed &) {
-        socket->abort();
-    }
+    });
 }
