@@ -30,7 +30,7 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         // While the shutdown question is open the lookup waits: answering
         // it comes first.
         if (ShutdownGuard().isEmpty())
-            m_window.hotkeyPressed(m_session.selectedText());
+            lookUpSelection();
         break;
     case GlobalKey::VolumeUp:
     case GlobalKey::VolumeDown:
@@ -38,6 +38,17 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         m_session.sendVolumeKey(key);
         break;
     }
+}
+
+// The window comes forward at once; the selection follows when the program
+// that holds it answers, and one that does not leaves the search box as it is.
+void HotkeyHandler::lookUpSelection()
+{
+    m_window.comeForwardForHotkey();
+    m_session.readSelectedText([handler = QPointer<HotkeyHandler>(this)](const std::optional<QString> &text) {
+        if (handler && text)
+            handler->m_window.lookUpSelectedText(*text);
+    });
 }
 
 void HotkeyHandler::askShutdown()

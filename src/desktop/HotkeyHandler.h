@@ -28,6 +28,7 @@ public:
 
 private:
     void keyPressed(GlobalKey key);
+    void lookUpSelection();
     void askShutdown();
 
     DesktopSession &m_session;

@@ -512,7 +512,7 @@ void MainWindow::bringForward()
         activateWindow();
 }
 
-void MainWindow::hotkeyPressed(const QString &selectedText)
+void MainWindow::comeForwardForHotkey()
 {
     if (isMinimized())
         showNormal();
@@ -520,6 +520,11 @@ void MainWindow::hotkeyPressed(const QString &selectedText)
         show();
     bringForward();
     QCoreApplication::processEvents();
+    m_controls.searchBox->setFocus();
+}
+
+void MainWindow::lookUpSelectedText(const QString &selectedText)
+{
     // A selection often carries the line break or the blanks around the
     // word; the search box gets the word alone and searches it at once.
     if (const QString text = selectedText.trimmed(); !text.isEmpty()) {

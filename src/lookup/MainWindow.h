@@ -66,9 +66,10 @@ public:
     void UnregisterHotkeys();
 
     void showWindow() override;
-    // The system-wide capture key: the window comes forward and looks up
-    // the text selected in another program, when there is one.
-    void hotkeyPressed(const QString &selectedText);
+    // The system-wide capture key: first the window comes forward, then it
+    // looks up the text selected in another program once that has come.
+    void comeForwardForHotkey();
+    void lookUpSelectedText(const QString &selectedText);
     void clearRecentSearches() override;
     void restyleMeaning() override;
 

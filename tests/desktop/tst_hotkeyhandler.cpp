@@ -78,6 +78,24 @@ private slots:
         QTRY_VERIFY(k.window.box().hasFocus() || !QApplication::focusWidget());
     }
 
+    // A program that holds the selection and does not answer: the window
+    // has come forward all the same, and the box keeps what it had.
+    void aSelectionOwnerThatDoesNotAnswerLeavesTheBoxAsItIs()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.selection = u"kitap"_qs;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        k.window.form->hide();
+        k.window.desktop.activatedWindows.clear();
+        k.window.desktop.selection = u"ağaç"_qs;
+        k.window.desktop.selectionOwnerAnswers = false;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QVERIFY(k.window.form->isVisible());
+        QVERIFY(k.window.desktop.activatedWindows.contains(k.window.form.get()));
+        QCOMPARE(k.window.box().currentText(), u"kitap"_qs);
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
     // Whatever the other program selected, the box gets at most 50
     // characters of it and the window goes on looking words up.
     void captureOfAnOddSelection_data()
