@@ -1,7 +1,6 @@
 #include "TerminalLookupWorker.h"
 
 #include "TerminalLookup.h"
-#include "startup/RuntimeError.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QThread>
