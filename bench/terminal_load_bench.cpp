@@ -24,12 +24,19 @@ namespace {
 
 constexpr int clientCount = 20;
 
-std::vector<double> keystrokes(TypingBench &bench)
+// Wall clock from the key press to the window painted, and the processor
+// time of the window's thread meanwhile (what the clients' own processes
+// take from a shared machine shows in the first, not the second).
+void reportKeystrokes(TypingBench &bench, const QString &load)
 {
-    std::vector<double> painted;
-    for (const QString &prefix : TypingBench::twoLetterPrefixes())
-        painted.push_back(bench.type(prefix).painted);
-    return painted;
+    std::vector<double> painted, processor;
+    for (const QString &prefix : TypingBench::twoLetterPrefixes()) {
+        const Timing timing = bench.type(prefix);
+        painted.push_back(timing.painted);
+        processor.push_back(timing.processor);
+    }
+    BenchReport::line(load + QStringLiteral("tuştan boyanmış pencereye"), painted);
+    BenchReport::line(load + QStringLiteral("aynısı, pencerenin işlemci zamanı"), processor);
 }
 
 // One more lookup while the others run, waited for with the window's
@@ -79,7 +86,7 @@ int main(int argc, char *argv[])
     }
     TypingBench bench(database.get(), 0);
 
-    BenchReport::line(QStringLiteral("yük yok: tuştan boyanmış pencereye"), keystrokes(bench));
+    reportKeystrokes(bench, QStringLiteral("yük yok: "));
     BenchReport::line(QStringLiteral("yük yok: bir terminal araması"), lookups(client, 20));
 
     std::vector<std::unique_ptr<QProcess>> clients;
@@ -92,7 +99,7 @@ int main(int argc, char *argv[])
     for (const auto &loop : clients)
         loop->waitForStarted();
     const QString load = QStringLiteral("%1 istemci '**' listeliyor: ").arg(clientCount);
-    BenchReport::line(load + QStringLiteral("tuştan boyanmış pencereye"), keystrokes(bench));
+    reportKeystrokes(bench, load);
     BenchReport::line(load + QStringLiteral("bir terminal araması"), lookups(client, 20));
     for (const auto &loop : clients) {
         loop->kill();

@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// A client that stops half-way is dropped rather than kept.
+// A client that stops half-way through its request is dropped rather than kept.
 constexpr int requestTimeoutMs = 3000;
 
 } // namespace
@@ -39,11 +40,12 @@ bool TerminalLookupServer::listen()
 
 void TerminalLookupServer::serve(QLocalSocket *socket)
 {
-    if (!admitOwnUserConnection(socket, requestTimeoutMs))
+    QTimer *deadline = admitOwnUserConnection(socket, requestTimeoutMs);
+    if (!deadline)
         return;
     // Freed with the connection below, which goes with the socket.
     auto received = std::make_shared<QByteArray>();
-    const auto readRequest = [this, socket, received] {
+    const auto readRequest = [this, socket, deadline, received] {
         if (socket->state() != QLocalSocket::ConnectedState)
             return; // answered, or given up on
         received->append(socket->readAll());
@@ -53,6 +55,7 @@ void TerminalLookupServer::serve(QLocalSocket *socket)
         case TerminalWire::Reading::State::Invalid: socket->abort(); return;
         case TerminalWire::Reading::State::Complete: break;
         }
+        deadline->stop(); // the answer may wait its turn on the worker
         QStringList arguments;
         for (const std::string &argument : reading.fields)
             arguments.append(QString::fromStdString(argument));
