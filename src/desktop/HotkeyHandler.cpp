@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
+const QString HotkeyHandler::powerOffRefusedText =
+    QStringLiteral("Bilgisayar kapatılamadı: oturum yöneticisi buna izin vermedi. Program çalışmaya devam ediyor.");
 
 
 HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent)
@@ -61,12 +63,26 @@ void HotkeyHandler::askShutdown()
     QMessageBox question(QMessageBox::Question, ApplicationTitle(), shutdownQuestion,
                          QMessageBox::Yes | QMessageBox::No);
     m_shutdownQuestion = &question;
-    question.show();
-    m_session.activateWindow(&question);
-    const int answer = question.exec();
+    const int answer = answerInForeground(question);
     m_shutdownQuestion = nullptr;
-    if (answer == QMessageBox::Yes) {
+    if (answer != QMessageBox::Yes)
+        return;
+    // Asked first: logind or polkit may refuse, and then the program must
+    // still be there. Once it has agreed the computer goes down, and the
+    // program closes as its last step.
+    if (m_session.requestPowerOff()) {
         m_window.exitProgram();
-        m_session.requestPowerOff();
+        return;
     }
+    QMessageBox refusal(QMessageBox::Warning, ApplicationTitle(), powerOffRefusedText, QMessageBox::Ok);
+    answerInForeground(refusal);
+}
+
+// The program may sit in the tray with no window of its own in front: the
+// box comes to the foreground before it waits for the answer.
+int HotkeyHandler::answerInForeground(QMessageBox &box)
+{
+    box.show();
+    m_session.activateWindow(&box);
+    return box.exec();
 }

@@ -234,7 +234,42 @@ private slots:
         QVERIFY(k.window.keys.registered);
     }
 
-    void shutdownConfirmedClosesTheWindowThenAsksToPowerOff()
+    // logind (or polkit behind it) may say no: the computer stays on, and so
+    // does the program, after telling the user.
+    void aRefusedPowerOffIsToldAndTheProgramGoesOn()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.powerOffAccepted = false;
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QString told;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                if (box->text() == HotkeyHandler::shutdownQuestion) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    told = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        answerer.start(10);
+        QVERIFY(k.window.keys.press(GlobalKey::Shutdown));
+        QCOMPARE(k.window.desktop.powerOffRequests, 1);
+        QCOMPARE(told, HotkeyHandler::powerOffRefusedText);
+        QVERIFY(k.window.keys.registered);
+        QCoreApplication::processEvents();
+        QCOMPARE(quitting.count(), 0);
+
+        k.window.desktop.selection = u"kitap"_qs; // the keys still work
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
+    void shutdownConfirmedPowersOffAndClosesTheWindow()
     {
         Setup k;
         k.window.form->selectDictionary(1);
