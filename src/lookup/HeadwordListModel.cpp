@@ -3,9 +3,10 @@
 #include "base/RuntimeError.h"
 #include "store/HeadwordKey.h"
 
-void HeadwordListModel::fill(std::vector<HeadwordRow> rows)
+void HeadwordListModel::fill(int dictionary, std::vector<HeadwordRow> rows)
 {
     beginResetModel();
+    m_dictionary = dictionary;
     m_rows = std::move(rows);
     endResetModel();
 }
@@ -14,7 +15,7 @@ void HeadwordListModel::clear()
 {
     if (m_rows.empty())
         return;
-    fill({});
+    fill(m_dictionary, {});
 }
 
 const HeadwordRow &HeadwordListModel::row(int index) const

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The headwords of one search in the query's order, each with its entry
-// number. The rows arrive in one piece, so the view lays itself out once.
+// number in the dictionary searched. The rows arrive in one piece, so the
+// view lays itself out once.
 class HeadwordListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -15,8 +16,11 @@ class HeadwordListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void fill(std::vector<HeadwordRow> rows);
+    void fill(int dictionary, std::vector<HeadwordRow> rows);
     void clear();
+    // The dictionary the rows came from: the entry numbers are its own. The
+    // list outlives a switch of dictionaries while the search box is empty.
+    int dictionary() const { return m_dictionary; }
 
     const HeadwordRow &row(int index) const; // throws RuntimeError outside the rows
     // The first row whose headword begins with `text`, letters folded as the
@@ -27,5 +31,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
+    int m_dictionary = 0;
     std::vector<HeadwordRow> m_rows;
 };

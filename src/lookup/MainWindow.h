@@ -89,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -102,6 +103,7 @@ private:
     bool isInNormalState() const;
     bool exitConfirmed();
     void restorePosition();
+    QPoint keptOnScreen(QPoint corner) const;
     void openSettingsDialog(bool fontPage);
     void askFirstUseQuestion();
     void styleMeaningBox();

@@ -15,6 +15,7 @@ class QListWidget;
 class QMainWindow;
 class QPushButton;
 class QWidget;
+class StatusLine;
 class Twips;
 
 // The lookup window's controls, each at its designed place in twips. The
@@ -38,7 +39,7 @@ struct MainWindowControls
     QFrame *meaningFrame = nullptr;
     MeaningBox *meaningBox = nullptr;
     QFrame *menuLine = nullptr; // the etched line under the menu bar
-    QLabel *statusLine = nullptr;  // first panel of the status bar
+    StatusLine *statusLine = nullptr; // first panel of the status bar
     QLabel *datePanel = nullptr;
 
     void build(QMainWindow &window, const Twips &twips);

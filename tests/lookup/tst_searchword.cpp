@@ -199,6 +199,23 @@ private slots:
         QCOMPARE(std::count_if(buttons.begin(), buttons.end(), [](auto *d) { return d->selected(); }), 1);
     }
 
+    // The list left in place by a switch with an empty box still belongs to
+    // the dictionary it was filled from: its rows show that one's meanings.
+    void aListLeftFromAnotherDictionaryShowsItsOwnMeanings()
+    {
+        Window p;
+        const auto &buttons = p.form->controls().dictionaryButtons;
+        typeText(p.box().lineEdit(), u"ak"_qs);
+        p.box().setEditText(QString());
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(p.list(), (QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}));
+        QListView *list = p.form->controls().headwordList;
+        for (int row : {0, 1, 2}) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            QCOMPARE(p.meaning(), p.list()[row] + u": "_qs + p.list()[row] + u" anlamı"_qs);
+        }
+    }
+
     void englishFoldingSelectsTheFirstMatch()
     {
         Window p;
