@@ -137,7 +137,13 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
 {
     const QByteArray password = passwordFromConnect(connect).toUtf8();
     requireRegularFile(path);
-    sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    sqlite3 *db = nullptr;
+    try {
+        db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    } catch (const RuntimeError &error) {
+        // The engine says what went wrong in English and never says where.
+        throw RuntimeError(error.number(), QStringLiteral("Sözlük dosyası açılamadı: %1\n%2").arg(path, error.text()));
+    }
     try {
         requireStoredQueries(db, path);
         registerFunctions(db);
