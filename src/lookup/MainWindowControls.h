@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DictionaryCatalogue.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -35,7 +37,7 @@ struct MainWindowControls
     HeadwordListModel *headwords = nullptr;
     QListWidget *standByList = nullptr;
     QWidget *buttonBackdrop = nullptr;
-    std::array<DictionaryButton *, 7> dictionaryButtons{};
+    std::array<DictionaryButton *, DictionaryCatalogue::count> dictionaryButtons{};
     QFrame *meaningFrame = nullptr;
     MeaningBox *meaningBox = nullptr;
     QFrame *menuLine = nullptr; // the etched line under the menu bar

@@ -177,9 +177,9 @@ DictionaryDatabase::~DictionaryDatabase()
 
 SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
 {
+    const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
     auto &query = m_queries[static_cast<size_t>(dictionary)];
     if (!query) {
-        const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
         SqlCipher::Statement lookup(m_db, QStringLiteral("SELECT Metin FROM Sorgular WHERE Ad = ?1"));
         lookup.bind(1, entry.queryName());
         if (!lookup.step())

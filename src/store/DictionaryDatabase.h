@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DictionaryCatalogue.h"
+
 #include <QString>
 #include <array>
 #include <memory>
@@ -41,8 +43,8 @@ private:
     sqlite3 *m_db;
     QString m_path;
     QString m_connect;
-    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
-    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
-    std::array<qint64, 7> m_rowLimits{};
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_queries;
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_meanings;
+    std::array<qint64, DictionaryCatalogue::count> m_rowLimits{};
     int m_progressCalls = 0;
 };
