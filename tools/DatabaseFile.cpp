@@ -28,14 +28,15 @@ std::vector<DictionaryRow> DatabaseFile::prepared(const std::vector<DictionaryRo
     return unique;
 }
 
-std::array<int, 7> DatabaseFile::write(const QString &path, const QString &password, const DictionaryRows &rows,
-                                       const std::vector<IrregularForm> &englishIrregularForms)
+std::array<int, DictionaryCatalogue::count> DatabaseFile::write(const QString &path, const QString &password,
+                                                                const DictionaryRows &rows,
+                                                                const std::vector<IrregularForm> &englishIrregularForms)
 {
     const QString temporary = QFileInfo(path).absolutePath() + QStringLiteral("/.%1.yapiliyor-%2")
                                                                    .arg(QFileInfo(path).fileName())
                                                                    .arg(QCoreApplication::applicationPid());
     QFile::remove(temporary);
-    std::array<int, 7> counts{};
+    std::array<int, DictionaryCatalogue::count> counts{};
     try {
         {
             DictionaryWriter writer(temporary, password);

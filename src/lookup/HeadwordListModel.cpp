@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-void HeadwordListModel::fill(std::vector<HeadwordEntries> rows)
+void HeadwordListModel::fill(int dictionary, std::vector<HeadwordEntries> rows)
 {
     beginResetModel();
+    m_dictionary = dictionary;
     m_rows = std::move(rows);
     endResetModel();
 }
@@ -15,7 +16,7 @@ void HeadwordListModel::clear()
 {
     if (m_rows.empty())
         return;
-    fill({});
+    fill(m_dictionary, {});
 }
 
 const HeadwordEntries &HeadwordListModel::row(int index) const

@@ -68,9 +68,10 @@ public:
     void UnregisterHotkeys();
 
     void showWindow() override;
-    // The system-wide capture key: the window comes forward and looks up
-    // the text selected in another program, when there is one.
-    void hotkeyPressed(const QString &selectedText);
+    // The system-wide capture key: first the window comes forward, then it
+    // looks up the text selected in another program once that has come.
+    void comeForwardForHotkey();
+    void lookUpSelectedText(const QString &selectedText);
     void clearRecentSearches() override;
     void restyleMeaning() override;
 
@@ -90,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -104,6 +106,7 @@ private:
     bool isInNormalState() const;
     bool exitConfirmed();
     void restorePosition();
+    QPoint keptOnScreen(QPoint corner) const;
     void openSettingsDialog(bool fontPage);
     void askFirstUseQuestion();
     void styleMeaningBox();

@@ -30,7 +30,7 @@ DictionaryWriter::DictionaryWriter(const QString &path, const QString &password)
         addQuery.bind(1, dictionary.queryName());
         addQuery.bind(2, DatabaseFormat::storedQueryText(dictionary));
         addQuery.step();
-        m_inserts[dictionary.index] = std::make_unique<SqlCipher::Statement>(
+        m_inserts[static_cast<size_t>(dictionary.index)] = std::make_unique<SqlCipher::Statement>(
             m_db, QStringLiteral("INSERT INTO %1 (SozcukNo, SozcukAdi, SozcukAnlami, SiraAnahtari) "
                                  "VALUES (?1, ?2, ?3, ?4)")
                       .arg(dictionary.tableName()));
@@ -58,8 +58,8 @@ DictionaryWriter::~DictionaryWriter()
 qint32 DictionaryWriter::addEntry(int dictionary, const QString &headword, const QString &meaning)
 {
     const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
-    SqlCipher::Statement &insert = *m_inserts[dictionary];
-    const qint32 number = ++m_lastNumber[dictionary];
+    SqlCipher::Statement &insert = *m_inserts[static_cast<size_t>(dictionary)];
+    const qint32 number = ++m_lastNumber[static_cast<size_t>(dictionary)];
     insert.reset();
     insert.bind(1, static_cast<qint64>(number));
     insert.bind(2, headword);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DictionaryCatalogue.h"
+
 #include <QString>
+#include <array>
 #include <memory>
 
 struct sqlite3;
@@ -24,8 +27,8 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
-    std::unique_ptr<SqlCipher::Statement> m_inserts[7];
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_inserts;
     std::unique_ptr<SqlCipher::Statement> m_irregularFormInsert;
-    qint32 m_lastNumber[7] = {};
+    std::array<qint32, DictionaryCatalogue::count> m_lastNumber{};
     bool m_finished = false;
 };

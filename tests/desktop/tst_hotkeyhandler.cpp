@@ -78,6 +78,24 @@ private slots:
         QTRY_VERIFY(k.window.box().hasFocus() || !QApplication::focusWidget());
     }
 
+    // A program that holds the selection and does not answer: the window
+    // has come forward all the same, and the box keeps what it had.
+    void aSelectionOwnerThatDoesNotAnswerLeavesTheBoxAsItIs()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.selection = u"kitap"_qs;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        k.window.form->hide();
+        k.window.desktop.activatedWindows.clear();
+        k.window.desktop.selection = u"ağaç"_qs;
+        k.window.desktop.selectionOwnerAnswers = false;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QVERIFY(k.window.form->isVisible());
+        QVERIFY(k.window.desktop.activatedWindows.contains(k.window.form.get()));
+        QCOMPARE(k.window.box().currentText(), u"kitap"_qs);
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
     // Whatever the other program selected, the box gets at most 50
     // characters of it and the window goes on looking words up.
     void captureOfAnOddSelection_data()
@@ -216,7 +234,42 @@ private slots:
         QVERIFY(k.window.keys.registered);
     }
 
-    void shutdownConfirmedClosesTheWindowThenAsksToPowerOff()
+    // logind (or polkit behind it) may say no: the computer stays on, and so
+    // does the program, after telling the user.
+    void aRefusedPowerOffIsToldAndTheProgramGoesOn()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.powerOffAccepted = false;
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QString told;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                if (box->text() == HotkeyHandler::shutdownQuestion) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    told = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        answerer.start(10);
+        QVERIFY(k.window.keys.press(GlobalKey::Shutdown));
+        QCOMPARE(k.window.desktop.powerOffRequests, 1);
+        QCOMPARE(told, HotkeyHandler::powerOffRefusedText);
+        QVERIFY(k.window.keys.registered);
+        QCoreApplication::processEvents();
+        QCOMPARE(quitting.count(), 0);
+
+        k.window.desktop.selection = u"kitap"_qs; // the keys still work
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
+    void shutdownConfirmedPowersOffAndClosesTheWindow()
     {
         Setup k;
         k.window.form->selectDictionary(1);

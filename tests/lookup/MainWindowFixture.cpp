@@ -2,6 +2,7 @@
 
 #include "lookup/HeadwordListModel.h"
 #include "lookup/MeaningBox.h"
+#include "lookup/StatusLine.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "store/DatabaseFormat.h"

@@ -229,11 +229,28 @@ private slots:
     void theCaptureAnswersTheWordMeant()
     {
         Window p;
-        p.form->hotkeyPressed(utf8Text("\n(Akıllar).\t"));
+        p.form->lookUpSelectedText(utf8Text("\n(Akıllar).\t"));
         QCOMPARE(p.box().currentText(), utf8Text("Akıllar"));
         QCOMPARE(p.list().value(0), utf8Text("akıl"));
         QCOMPARE(p.status(), utf8Text(" Akıllar → akıl (çekimli biçim)"));
         QCOMPARE(p.meaning(), utf8Text("akıl: akıl anlamı"));
+    }
+
+    // The list left in place by a switch with an empty box still belongs to
+    // the dictionary it was filled from: its rows show that one's meanings.
+    void aListLeftFromAnotherDictionaryShowsItsOwnMeanings()
+    {
+        Window p;
+        const auto &buttons = p.form->controls().dictionaryButtons;
+        typeText(p.box().lineEdit(), u"ak"_qs);
+        p.box().setEditText(QString());
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(p.list(), (QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}));
+        QListView *list = p.form->controls().headwordList;
+        for (int row : {0, 1, 2}) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            QCOMPARE(p.meaning(), p.list()[row] + u": "_qs + p.list()[row] + u" anlamı"_qs);
+        }
     }
 
     void englishFoldingSelectsTheFirstMatch()

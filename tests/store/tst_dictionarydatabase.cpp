@@ -1,5 +1,6 @@
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
+#include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"
 #include "store/SqlCipher.h"
@@ -180,6 +181,8 @@ private slots:
         QTest::newRow("missing table") << u"table"_qs << SQLITE_ERROR;
         QTest::newRow("missing query") << u"query"_qs << SQLITE_ERROR;
         QTest::newRow("no row for the number") << u"row"_qs << SQLITE_NOTFOUND;
+        QTest::newRow("dictionary past the last") << u"past"_qs << RuntimeError::invalidIndex;
+        QTest::newRow("negative dictionary") << u"negative"_qs << RuntimeError::invalidIndex;
     }
 
     void failuresCarryTheEnginesNumber()
@@ -209,13 +212,21 @@ private slots:
         } else if (damage == u"query") {
             execOn(path, "DELETE FROM Sorgular WHERE Ad = 'TurkceIngilizceSorgusu'");
         }
+        const int dictionary = damage == u"past" ? DictionaryCatalogue::count : damage == u"negative" ? -1 : 0;
         QCOMPARE(errorNumberOf([&] {
                      auto db = DictionaryDatabase::open(path, connect);
-                     db->searchHeadwords(0, QStringLiteral("k*"));
-                     db->searchHeadwords(0, QStringLiteral("*"));
-                     db->meaning(0, damage == u"row" ? 999 : 1);
+                     db->searchHeadwords(dictionary, QStringLiteral("k*"));
+                     db->searchHeadwords(dictionary, QStringLiteral("*"));
+                     db->meaning(dictionary, damage == u"row" ? 999 : 1);
                  }),
                  number);
+    }
+
+    // The meaning alone must refuse an index outside the catalogue too, not only after a search.
+    void meaningRefusesAnIndexOutsideTheCatalogue()
+    {
+        for (int dictionary : {-1, DictionaryCatalogue::count, 1000})
+            QCOMPARE(errorNumberOf([&] { m_db->meaning(dictionary, 1); }), RuntimeError::invalidIndex);
     }
 };
 
