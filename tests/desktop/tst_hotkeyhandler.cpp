@@ -97,12 +97,13 @@ private slots:
     }
 
     // Whatever the other program selected, the box gets at most 50
-    // characters of it and the window goes on looking words up.
+    // characters of it, cleaned of the blanks around them, and the window
+    // goes on looking words up.
     void captureOfAnOddSelection_data()
     {
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("inBox");
-        QTest::newRow("1 MB") << u"ağaç "_qs.repeated(210'000) << u"ağaç "_qs.repeated(10);
+        QTest::newRow("1 MB") << u"ağaç "_qs.repeated(210'000) << u"ağaç "_qs.repeated(10).trimmed();
         QTest::newRow("control characters") << u"\t\u0001ak\u0000\u001b\u007f\u0008"_qs
                                             << u"\u0001ak\u0000\u001b\u007f\u0008"_qs;
         QTest::newRow("right to left") << u" \u0643\u062a\u0627\u0628 \u05e1\u05e4\u05e8\u202eak\u202c "_qs
