@@ -140,10 +140,23 @@ private slots:
     {
         QFETCH(bool, hasDictionary);
         Setup k({}, hasDictionary ? dictionaries() : nullptr);
+        const int presses = 100;
+        int started = 0, pressed = 0, running = 0, nested = 0, pressedWhileSearching = 0;
+
+        // An error box is answered only once a further press has come while
+        // it was up, so the storm always reaches a waiting search, however
+        // the timers of a busy machine fall.
         QTimer answerer;
-        int errorBoxes = 0;
+        QPointer<QMessageBox> boxInSight;
+        int startedAtSight = 0, errorBoxes = 0;
         connect(&answerer, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (box != boxInSight) {
+                boxInSight = box;
+                startedAtSight = started;
+            } else if (started > startedAtSight || started == presses) {
                 ++errorBoxes;
                 box->button(QMessageBox::Yes)->click();
             }
@@ -152,9 +165,9 @@ private slots:
 
         const QStringList selections{u"ağaç"_qs, QString(), u"  kit \n"_qs, u"a"_qs, u"ak"_qs.repeated(40)};
         QObject storm;
-        int pressed = 0, running = 0, nested = 0, pressedWhileSearching = 0;
-        for (int i = 0; i < 100; ++i) // in pairs, so the second comes while the first is captured
+        for (int i = 0; i < presses; ++i) // in pairs, so the second comes while the first is captured
             QTimer::singleShot(i / 2 * 20, &storm, [&, i] {
+                ++started;
                 k.window.desktop.selection = selections[i % selections.size()];
                 nested = std::max(nested, ++running);
                 pressedWhileSearching += k.window.form->isSearching();
@@ -163,7 +176,7 @@ private slots:
                     typeText(k.window.box().lineEdit(), u"ı"_qs);
                 --running;
             });
-        QTRY_COMPARE_WITH_TIMEOUT(pressed, 100, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed, presses, 20000);
         QVERIFY(nested > 1);
         QCOMPARE(pressedWhileSearching > 0, !hasDictionary);
         QTRY_VERIFY(!QApplication::activeModalWidget());
