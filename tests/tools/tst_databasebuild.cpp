@@ -53,7 +53,7 @@ class TestDatabaseBuild : public QObject
         notice.open(QIODevice::ReadOnly);
         return {progressText, QString::fromUtf8(notice.readAll()),
                 DictionaryDatabase::open(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName)),
-                                         DatabaseFormat::connectString(password))};
+                                         password)};
     }
 
     QString sources(const QString &name, bool withEnglishTurkish, bool truncatedTurkishEnglish)
@@ -130,7 +130,7 @@ private slots:
         QTextStream progress(&progressText);
         DatabaseBuild(settings, progress).run();
         const auto db = DictionaryDatabase::open(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName)),
-                                                 DatabaseFormat::connectString(password));
+                                                 password);
 
         QVERIFY(db->searchHeadwords(1, u"*"_qs).size() > 36000);
         QVERIFY(db->searchHeadwords(0, u"*"_qs).size() > 30000);
