@@ -22,8 +22,11 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
 BIN = os.path.join(BUILD, "bin")
-TITLE = "Pev Yazılım - Mirsel 2.18"
-VERSION = "2.1.8"
+# The version the build was made with, as CMake wrote it for the scripts.
+with open(os.path.join(BUILD, "version.env"), encoding="utf-8") as version_file:
+    BUILT = dict(line.rstrip("\n").split("=", 1) for line in version_file if "=" in line)
+TITLE = "Pev Yazılım - Mirsel " + BUILT["MIRSEL_TITLE_VERSION"]
+VERSION = BUILT["MIRSEL_VERSION"]
 WORDS = ["book", "house", "computer", "water", "beautiful", "run", "table", "light"]
 RUNS = 7
 

@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     ProgramSettings = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
     saveProgramSettings();
 
-    const QString recentSearches = QStringLiteral("Arananlar");
+    const QString recentSearches = SettingKey::recentSearchesSection;
     QTextStream out(stdout);
     out << "settings file: " << settingsFilePath(SettingsApplication) << '\n';
     out << "GetSetting (file unchanged):        "

@@ -7,6 +7,7 @@
 # not run it. Usage: packaging/check-deb-fresh.sh [BUILD_FOLDER]
 set -euo pipefail
 build_dir=$(realpath "${1:-build}")
+source "$build_dir/version.env"
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 
 (cd "$build_dir" && cpack -G DEB >/dev/null)
@@ -24,8 +25,9 @@ mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/root/"
+title="^Pev Yazılım - Mirsel $MIRSEL_TITLE_VERSION\$"
 
-chroot "$root" bash -euo pipefail -c '
+chroot "$root" env "TITLE=$title" bash -euo pipefail -c '
   export DEBIAN_FRONTEND=noninteractive HOME=/root XDG_CONFIG_HOME=/root/config
   apt-get update -qq
   apt-get install -y -qq /root/mirsel_*.deb >/root/install.log
@@ -38,10 +40,10 @@ chroot "$root" bash -euo pipefail -c '
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "
     /usr/bin/mirsel 2>/dev/null & pid=\$!
     for _ in \$(seq 100); do
-      xdotool search --onlyvisible --name \"^Pev Yazılım - Mirsel 2.18\$\" >/dev/null && break
+      xdotool search --onlyvisible --name \"\$TITLE\" >/dev/null && break
       sleep 0.1
     done
-    xdotool search --onlyvisible --name \"^Pev Yazılım - Mirsel 2.18\$\" >/dev/null || { echo HATA: no window >&2; exit 1; }
+    xdotool search --onlyvisible --name \"\$TITLE\" >/dev/null || { echo HATA: no window >&2; exit 1; }
     ls -l /proc/\$pid/fd | grep -q \" /usr/lib/mirsel/Mirsel.vtb\$\" || { echo HATA: the database is not open >&2; exit 1; }
     # Without mirsel-ara-yerel only the running window can answer.
     mv /usr/lib/mirsel/mirsel-ara-yerel /root/yerel

@@ -5,6 +5,8 @@
 # does not run it. Usage: packaging/check-deb.sh [BUILD_FOLDER]
 set -euo pipefail
 build_dir=$(realpath "${1:-build}")
+source "$build_dir/version.env"
+export MIRSEL_TITLE_VERSION
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
@@ -38,11 +40,11 @@ echo "mirsel-ara -s 1 book: ${answer:0:70}"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   /usr/bin/mirsel & pid=$!
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Pev Yazılım - Mirsel 2.18$" >/dev/null && break
+    xdotool search --onlyvisible --name "^Pev Yazılım - Mirsel $MIRSEL_TITLE_VERSION\$" >/dev/null && break
     sleep 0.1
   done
   status=0
-  xdotool search --onlyvisible --name "^Pev Yazılım - Mirsel 2.18$" >/dev/null || { echo "HATA: no window" >&2; status=1; }
+  xdotool search --onlyvisible --name "^Pev Yazılım - Mirsel $MIRSEL_TITLE_VERSION\$" >/dev/null || { echo "HATA: no window" >&2; status=1; }
   ls -l /proc/$pid/fd | grep -q " /usr/lib/mirsel/Mirsel.vtb$" || { echo "HATA: the database is not open" >&2; status=1; }
   # Now the running window answers the terminal.
   /usr/bin/mirsel-ara -s 1 book | grep -q "^book:" || { echo "HATA: no answer while the window runs" >&2; status=1; }

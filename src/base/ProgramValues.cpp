@@ -2,14 +2,14 @@
 
 #include "StringTable.h"
 
-QString programTitleFor(int major, int minor, int revision)
+QString programTitleFor(const QString &titleVersion)
 {
-    return StringTableText(StringId::ProgramName) + QStringLiteral(" %1.%2%3").arg(major).arg(minor).arg(revision);
+    return StringTableText(StringId::ProgramName) + u' ' + titleVersion;
 }
 
 QString ProgramTitle()
 {
-    return programTitleFor(MIRSEL_VERSION_MAJOR, MIRSEL_VERSION_MINOR, MIRSEL_VERSION_PATCH);
+    return programTitleFor(QStringLiteral(MIRSEL_TITLE_VERSION));
 }
 
 QString ApplicationTitle()

@@ -3,10 +3,11 @@
 #include <QColor>
 #include <QString>
 
-// "Pev Yazılım - Mirsel 2.18": text 10, a blank, major "." minor revision.
-// Window caption, tray tooltip and the single-instance key.
+// Text 10 of the string table, a blank and the version as titles write it
+// (MIRSEL_TITLE_VERSION). Window caption, tray tooltip and the
+// single-instance key, so that two versions run side by side.
 QString ProgramTitle();
-QString programTitleFor(int major, int minor, int revision);
+QString programTitleFor(const QString &titleVersion);
 
 // The title of message boxes that are given none.
 QString ApplicationTitle();

@@ -18,10 +18,10 @@ const QString LegalNotice = QStringLiteral(
     "kendi lisansıyla). Kaynakların ve lisanslarının tam listesi programın yanındaki KAYNAKLAR.txt "
     "dosyasındadır.");
 
-// "Sürüm 2.18": the version numbers of the program title, written the same way.
+// The version as the program title writes it.
 QString versionText()
 {
-    return QStringLiteral("Sürüm %1.%2%3").arg(MIRSEL_VERSION_MAJOR).arg(MIRSEL_VERSION_MINOR).arg(MIRSEL_VERSION_PATCH);
+    return QStringLiteral("Sürüm " MIRSEL_TITLE_VERSION);
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "WordResolver.h"
 #include "base/CentredMessageBox.h"
 #include "base/ErrorHandling.h"
+#include "base/LookupTexts.h"
 #include "base/ProgramValues.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
@@ -35,10 +36,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-const QString MainWindow::recentSearchesSection = QStringLiteral("Arananlar");
-const QString MainWindow::tooShortText = QStringLiteral(" Lütfen, en az 2 karakter giriniz!");
-const QString MainWindow::notFoundText = QStringLiteral(" Aradığınız ifade sözlükte bulunamadı!");
-const QString MainWindow::searchRequestText = QStringLiteral(" Lütfen, bulmak istediğiniz sözcüğü \"Aranan Sözcük\" kutusuna yazınız!");
 const QString MainWindow::exitQuestion = QStringLiteral("Programdan çıkmak istiyor musunuz?");
 const QString MainWindow::firstUseQuestion =
     QStringLiteral("Programı ilk kez kullanıyorsunuz, şimdi bir \"Kısayol Tuşu\" belirlemek ister misiniz?");
@@ -138,7 +135,7 @@ void MainWindow::load()
     const auto loaded = qScopeGuard([this] { m_loading = false; });
     Procedure step(Procedure::OnError::Report);
     step([&] { setWindowTitle(ProgramTitle()); });
-    step([&] { showStatus(searchRequestText); });
+    step([&] { showStatus(LookupText::searchRequest); });
     step([&] { m_currentDictionary = readLastDictionary(); });
     step([&] { selectDictionary(m_currentDictionary); });
     step([&] { restorePosition(); });
@@ -152,7 +149,7 @@ void MainWindow::load()
     });
     step([&] {
         if (ProgramSettings.keepRecentSearches == 1)
-            loadRecentSearches(*m_controls.searchBox, recentSearchesSection);
+            loadRecentSearches(*m_controls.searchBox, SettingKey::recentSearchesSection);
     });
     step([&] { askFirstUseQuestion(); });
     if (m_finalClose)
@@ -289,7 +286,7 @@ void MainWindow::searchWord()
     });
     const QString text = searchedText();
     if (text.size() < SearchText::minimumLength) {
-        step([&] { showStatus(tooShortText); });
+        step([&] { showStatus(LookupText::tooShort); });
     } else {
         // The store reads every row in one call, so the stand-by line goes up
         // before it and is drawn at once; a full pass of the event loop would
@@ -303,7 +300,7 @@ void MainWindow::searchWord()
         WordResolution resolution;
         step([&] {
             if (!m_dictionaries)
-                throw RuntimeError(RuntimeError::databaseNotOpen, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+                throw RuntimeError(RuntimeError::databaseNotOpen, LookupText::databaseNotOpen);
             rows = m_dictionaries->searchHeadwords(
                 m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
             resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows);
@@ -314,16 +311,16 @@ void MainWindow::searchWord()
             d.standByList->hide();
         });
         if (d.headwords->rowCount() == 0) {
-            step([&] { showStatus(notFoundText); });
+            step([&] { showStatus(LookupText::notFound); });
         } else {
             step([&] {
                 if (ProgramSettings.keepRecentSearches == 1)
-                    addRecentSearch(*d.searchBox, recentSearchesSection);
+                    addRecentSearch(*d.searchBox, SettingKey::recentSearchesSection);
             });
             step([&] {
                 const QString how = resolution.description(text);
                 showStatus(!how.isEmpty() ? how
-                                          : QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount()));
+                                          : LookupText::headwordsFound(d.headwords->rowCount()));
             });
         }
     }
@@ -370,7 +367,7 @@ void MainWindow::clearSearch()
     step([&] { d.searchBox->setEditText(QString()); });
     step([&] { d.meaningBox->clear(); });
     step([&] { d.headwords->clear(); });
-    step([&] { showStatus(searchRequestText); });
+    step([&] { showStatus(LookupText::searchRequest); });
     step([&] { d.searchBox->setFocus(); });
 }
 
@@ -396,7 +393,7 @@ void MainWindow::showSelectedMeaning()
     step([&] { row = &d.headwords->row(d.headwordList->currentIndex().row()); });
     step([&] {
         if (!m_dictionaries)
-            throw RuntimeError(RuntimeError::databaseNotOpen, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+            throw RuntimeError(RuntimeError::databaseNotOpen, LookupText::databaseNotOpen);
         if (dictionary && row)
             meaning = HeadwordEntryList::meaning(*m_dictionaries, dictionary->index, *row);
     });

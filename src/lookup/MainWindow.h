@@ -38,10 +38,6 @@ class MainWindow : public QMainWindow, public MainWindowOperations
     Q_OBJECT
 
 public:
-    static const QString recentSearchesSection;
-    static const QString tooShortText;
-    static const QString notFoundText;
-    static const QString searchRequestText;
     static const QString exitQuestion;
     static const QString firstUseQuestion;
 

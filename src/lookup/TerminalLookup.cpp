@@ -2,6 +2,7 @@
 
 #include "SearchText.h"
 #include "WordResolver.h"
+#include "base/LookupTexts.h"
 #include "base/RuntimeError.h"
 #include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
@@ -71,7 +72,7 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
     // The text arrives whole, as a paste does, and is cleaned as one.
     const QString text = SearchText::normalise(SearchText::clean(parser.positionalArguments().join(u' ')));
     if (text.size() < SearchText::minimumLength)
-        return {NotFound, {}, " Lütfen, en az 2 karakter giriniz!\n"};
+        return {NotFound, {}, (LookupText::tooShort + u'\n').toStdString()};
     const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : defaultDatabase;
     try {
         DictionaryDatabase &database = databaseAt(path);
@@ -79,7 +80,7 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
         const WordResolution resolution =
             parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, rows);
         if (rows.empty() && resolution.route == WordResolution::Route::None)
-            return {NotFound, {}, " Aradığınız ifade sözlükte bulunamadı!\n"};
+            return {NotFound, {}, (LookupText::notFound + u'\n').toStdString()};
         // Without an entry the window would select, the list is the answer.
         if (resolution.route == WordResolution::Route::None) {
             QString out;

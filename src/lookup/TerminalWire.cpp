@@ -51,8 +51,7 @@ Reading::State readField(std::string_view in, std::size_t &pos, std::string &fie
 
 std::string socketPath(const std::string &runtimeFolder)
 {
-    return runtimeFolder + "/mirsel-ara-" + std::to_string(MIRSEL_VERSION_MAJOR) + '.'
-           + std::to_string(MIRSEL_VERSION_MINOR) + '.' + std::to_string(MIRSEL_VERSION_PATCH) + ".sock";
+    return runtimeFolder + "/mirsel-ara-" MIRSEL_VERSION ".sock";
 }
 
 std::string request(const std::vector<std::string> &arguments)

@@ -140,8 +140,8 @@ private slots:
 
     void anotherVersionDoesNotSeeTheRunningCopy()
     {
-        SingleInstance running(programTitleFor(2, 1, 8));
-        SingleInstance newer(programTitleFor(2, 1, 9));
+        SingleInstance running(programTitleFor(u"3.01"_qs));
+        SingleInstance newer(programTitleFor(u"3.02"_qs));
         QVERIFY(running.claim());
         QVERIFY(newer.claim());
         QVERIFY(running.socketPath() != newer.socketPath());

@@ -204,8 +204,11 @@ private slots:
 
     void theTitleCarriesTheVersion()
     {
-        QCOMPARE(programTitleFor(2, 1, 8), u"Pev Yazılım - Mirsel 2.18"_qs);
-        QCOMPARE(programTitleFor(10, 0, 12), u"Pev Yazılım - Mirsel 10.012"_qs);
+        QCOMPARE(ProgramTitle(), u"Pev Yazılım - Mirsel "_qs + QStringLiteral(MIRSEL_TITLE_VERSION));
+        // The title's form of the project's version: the second dot left out.
+        QString version = QStringLiteral(MIRSEL_VERSION);
+        QCOMPARE(version.count(u'.'), 2);
+        QCOMPARE(version.remove(version.lastIndexOf(u'.'), 1), QStringLiteral(MIRSEL_TITLE_VERSION));
     }
 
     void theDataFolderEndsInOneSlash()

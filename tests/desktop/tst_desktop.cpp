@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString mainWindowTitle = QStringLiteral("^Pev Yazılım - Mirsel 2.18$");
+const QString mainWindowTitle = QStringLiteral("^Pev Yazılım - Mirsel " MIRSEL_TITLE_VERSION "$");
 
 QString output(const QString &program, const QStringList &arguments)
 {

@@ -1,4 +1,5 @@
 #include "lookup/MainWindowFixture.h"
+#include "base/LookupTexts.h"
 #include "desktop/HotkeyHandler.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -117,7 +118,7 @@ private slots:
         k.window.desktop.selection = selection;
         QVERIFY(k.window.keys.press(GlobalKey::Capture));
         QTEST(k.window.box().currentText(), "inBox");
-        QCOMPARE(k.window.status(), MainWindow::notFoundText);
+        QCOMPARE(k.window.status(), LookupText::notFound);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!k.window.form->isSearching());
 

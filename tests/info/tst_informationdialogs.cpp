@@ -115,7 +115,7 @@ void TestInformationDialogs::aboutShowsTitleVersionAndNotice()
     QCOMPARE(window->windowTitle(), QStringLiteral("Hakkında"));
     QCOMPARE(control<QLabel>(QStringLiteral("Etiket0"))->text(), ApplicationTitle());
     QCOMPARE(textColour(control<QLabel>(QStringLiteral("Etiket0"))), QColor(0, 0, 192));
-    QCOMPARE(control<QLabel>(QStringLiteral("Etiket1"))->text(), QStringLiteral("Sürüm 2.18"));
+    QCOMPARE(control<QLabel>(QStringLiteral("Etiket1"))->text(), QStringLiteral("Sürüm " MIRSEL_TITLE_VERSION));
     // The version of the window title, "Sürüm " in place of the title text.
     QVERIFY(ProgramTitle().endsWith(u' ' + control<QLabel>(QStringLiteral("Etiket1"))->text().mid(6)));
     const QString notice = control<QLabel>(QStringLiteral("Etiket2"))->text();

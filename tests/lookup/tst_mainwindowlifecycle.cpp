@@ -1,6 +1,7 @@
 // The lookup window's layout, load and close steps, and its commands.
 
 #include "MainWindowFixture.h"
+#include "base/LookupTexts.h"
 #include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(d.searchBox->lineEdit()->maxLength(), 50);
         QVERIFY(!d.standByList->isEnabled() && d.standByList->isHidden());
         QCOMPARE(p.form->windowTitle(), ProgramTitle());
-        QCOMPARE(p.status(), MainWindow::searchRequestText);
+        QCOMPARE(p.status(), LookupText::searchRequest);
     }
 
     void menusAsDesigned()

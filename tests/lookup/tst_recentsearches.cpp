@@ -1,6 +1,7 @@
 // The recent searches: the drop-down list and section "Arananlar".
 
 #include "MainWindowFixture.h"
+#include "base/LookupTexts.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -78,7 +79,7 @@ private slots:
         Window reopened;
         QCOMPARE(itemsOf(reopened.box()), (QStringList{u"ağ"_qs, u"ak"_qs, u"kit"_qs}));
         QCOMPARE(reopened.box().currentText(), QString()); // loading searches nothing
-        QCOMPARE(reopened.status(), MainWindow::searchRequestText);
+        QCOMPARE(reopened.status(), LookupText::searchRequest);
     }
 
     void eleventhRewritesNewestFirst()

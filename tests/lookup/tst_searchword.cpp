@@ -1,6 +1,7 @@
 // The word search and the meaning display, typed into the real window.
 
 #include "MainWindowFixture.h"
+#include "base/LookupTexts.h"
 #include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
@@ -83,7 +84,7 @@ private slots:
                                            << QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}
                                            << u" Toplam 3 sözcük bulundu!"_qs << u"ak: ak anlamı"_qs;
         QTest::newRow("typed trailing blanks stay") << false << u"ak  "_qs << u"ak  "_qs << QStringList{}
-                                                    << MainWindow::notFoundText << QString();
+                                                    << LookupText::notFound << QString();
         QTest::newRow("pasted text is cleaned") << true << u"(ak).\n"_qs << u"ak"_qs
                                                 << QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}
                                                 << u" Toplam 3 sözcük bulundu!"_qs << u"ak: ak anlamı"_qs;
@@ -113,9 +114,9 @@ private slots:
         QTest::newRow("star pasted is a wildcard") << true << u"*ak"_qs << u"*ak"_qs
                                                    << QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs, u"toprak"_qs}
                                                    << u" Toplam 4 sözcük bulundu!"_qs << QString();
-        QTest::newRow("one letter") << false << u"k"_qs << u"k"_qs << QStringList{} << MainWindow::tooShortText
+        QTest::newRow("one letter") << false << u"k"_qs << u"k"_qs << QStringList{} << LookupText::tooShort
                                     << QString();
-        QTest::newRow("no match") << false << u"zz"_qs << u"zz"_qs << QStringList{} << MainWindow::notFoundText << QString();
+        QTest::newRow("no match") << false << u"zz"_qs << u"zz"_qs << QStringList{} << LookupText::notFound << QString();
         QTest::newRow("empty meaning") << false << utf8Text("boş") << utf8Text("boş") << QStringList{utf8Text("boş")}
                                        << u" Toplam 1 sözcük bulundu!"_qs << utf8Text("boş: ");
     }
@@ -143,7 +144,7 @@ private slots:
         const QString sixty = QStringLiteral("ak").repeated(30);
         p.box().setEditText(sixty);
         QCOMPARE(p.box().currentText(), sixty.left(50));
-        QCOMPARE(p.status(), MainWindow::notFoundText);
+        QCOMPARE(p.status(), LookupText::notFound);
     }
 
     void blanksOnlyKeepThePreviousResult()
@@ -163,12 +164,12 @@ private slots:
         typeText(p.box().lineEdit(), u"akı"_qs);
         QTest::keyClick(p.box().lineEdit(), Qt::Key_Backspace);
         QTest::keyClick(p.box().lineEdit(), Qt::Key_Backspace);
-        QCOMPARE(p.status(), MainWindow::tooShortText);
+        QCOMPARE(p.status(), LookupText::tooShort);
         QVERIFY(p.list().isEmpty());
         QVERIFY(p.meaning().isEmpty());
         QTest::keyClick(p.box().lineEdit(), Qt::Key_Backspace);
         QCOMPARE(p.box().currentText(), QString());
-        QCOMPARE(p.status(), MainWindow::tooShortText);
+        QCOMPARE(p.status(), LookupText::tooShort);
     }
 
     void wholeWordCheckBox()
@@ -176,7 +177,7 @@ private slots:
         Window p;
         QCheckBox *checkBox = p.form->controls().wholeWordsBox;
         checkBox->click(); // empty box: nothing is searched
-        QCOMPARE(p.status(), MainWindow::searchRequestText);
+        QCOMPARE(p.status(), LookupText::searchRequest);
         typeText(p.box().lineEdit(), u"AK"_qs);
         QCOMPARE(p.list(), QStringList{u"ak"_qs});
         checkBox->click();
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(p.box().currentText(), QString());
         QVERIFY(p.list().isEmpty());
         QVERIFY(p.meaning().isEmpty());
-        QCOMPARE(p.status(), MainWindow::searchRequestText);
+        QCOMPARE(p.status(), LookupText::searchRequest);
     }
 
     void dictionarySwitch()
@@ -353,7 +354,7 @@ private slots:
         typeText(p.box().lineEdit(), u"a"_qs);
         p.box().setEditText(u"ak"_qs);
         QVERIFY(question.contains(u"Hata Kodu: 91"_qs));
-        QCOMPARE(p.status(), MainWindow::notFoundText);
+        QCOMPARE(p.status(), LookupText::notFound);
         QVERIFY(!p.form->isSearching());
     }
 
@@ -383,7 +384,7 @@ private slots:
             answerNextMessageBox(QMessageBox::Yes, &question);
             p.box().setEditText(text);
             QVERIFY2(question.contains(u"Hata Kodu: %1\n"_qs.arg(errorCode)), qPrintable(question));
-            QCOMPARE(p.status(), MainWindow::notFoundText);
+            QCOMPARE(p.status(), LookupText::notFound);
             QVERIFY(p.list().isEmpty());
             QVERIFY(!QApplication::overrideCursor());
             QVERIFY(!p.form->isSearching());
