@@ -35,11 +35,11 @@ int main(int argc, char *argv[])
     ProgramSettings = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
     saveProgramSettings();
 
-    const QString recentSearches = SettingKey::recentSearchesSection;
+    const QString recentSearches = Settings::recentSearchesSection;
     QTextStream out(stdout);
     out << "settings file: " << settingsFilePath(SettingsApplication) << '\n';
     out << "GetSetting (file unchanged):        "
-        << microsecondsEach(20000, [](int) { GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName); }) << " µs\n";
+        << microsecondsEach(20000, [](int) { GetSetting(SettingsApplication, Settings::section, Settings::fontName.key); }) << " µs\n";
     out << "AyarlarıOku:                        " << microsecondsEach(2000, [](int) { readProgramSettings(); }) << " µs\n";
     out << "SaveSetting, one key:               "
         << microsecondsEach(200, [&](int i) {
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
                    QFile file(settingsFilePath(SettingsApplication)); // touched as if another program wrote it
                    file.open(QIODevice::ReadWrite);
                    file.setFileTime(QDateTime::currentDateTime().addSecs(i + 1), QFileDevice::FileModificationTime);
-                   GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName);
+                   GetSetting(SettingsApplication, Settings::section, Settings::fontName.key);
                }) / 1000.0
             << " ms (with one write)\n";
     }

@@ -38,6 +38,7 @@ MainWindowDialogs dialogsOf(MainWindow *window, MainWindowParts *parts, SplashWi
     MainWindowDialogs dialogs;
     dialogs.settings = [window](bool fontPage) {
         SettingsDialog dialog(*window, window);
+        QObject::connect(&dialog, &SettingsDialog::preferencesChanged, window, &MainWindow::applyPreferenceChanges);
         if (fontPage)
             dialog.selectFontPage();
         dialog.exec();

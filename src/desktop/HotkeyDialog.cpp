@@ -106,7 +106,7 @@ void HotkeyDialog::cancelClicked()
 void HotkeyDialog::done(int result)
 {
     Procedure(Procedure::OnError::Ignore)([] {
-        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QString::number(ProgramSettings.hotkey));
+        saveSetting(Settings::hotkey, ProgramSettings.hotkey);
     });
     QDialog::done(result);
 }

@@ -1,21 +1,10 @@
 #include "VendorAddresses.h"
 
-#include "settings/ProgramSettings.h"
-#include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 
 #include <QRegularExpression>
 
 namespace {
-const QString WebSiteKey = QStringLiteral("Web Sitesi");
-const QString EmailKey = QStringLiteral("E-Posta Adresi");
-const QString DefaultWebSite = QStringLiteral("https://www.pevyazilim.example");
-const QString DefaultEmail = QStringLiteral("destek@pevyazilim.example");
-
-QString setting(const QString &key, const QString &defaultValue)
-{
-    return GetSetting(SettingsApplication, SettingKey::section, key, defaultValue).trimmed();
-}
-
 bool isWebSite(const QUrl &address)
 {
     return address.isValid() && (address.scheme() == u"https" || address.scheme() == u"http") && !address.host().isEmpty()
@@ -33,9 +22,9 @@ bool isEmailAddress(const QString &address)
 
 QUrl vendorWebSite()
 {
-    QUrl address(setting(WebSiteKey, DefaultWebSite), QUrl::StrictMode);
+    QUrl address(readSetting(Settings::webSite).toString(), QUrl::StrictMode);
     if (!isWebSite(address))
-        address = QUrl(DefaultWebSite);
+        address = QUrl(Settings::webSite.defaultValue.toString());
     return address;
 }
 
@@ -49,8 +38,8 @@ QUrl bugReportFormAddress()
 
 QString supportEmailAddress()
 {
-    const QString address = setting(EmailKey, DefaultEmail);
-    return isEmailAddress(address) ? address : DefaultEmail;
+    const QString address = readSetting(Settings::supportEmail).toString();
+    return isEmailAddress(address) ? address : Settings::supportEmail.defaultValue.toString();
 }
 
 QUrl supportEmailLink()

@@ -149,7 +149,7 @@ void MainWindow::load()
     });
     step([&] {
         if (ProgramSettings.keepRecentSearches == 1)
-            loadRecentSearches(*m_controls.searchBox, SettingKey::recentSearchesSection);
+            loadRecentSearches(*m_controls.searchBox, Settings::recentSearchesSection);
     });
     step([&] { askFirstUseQuestion(); });
     if (m_finalClose)
@@ -213,7 +213,7 @@ QPoint MainWindow::keptOnScreen(QPoint corner) const
 
 void MainWindow::askFirstUseQuestion()
 {
-    if (!GetSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey).isEmpty())
+    if (isSettingStored(Settings::hotkey))
         return;
     if (m_dialogs.hideSplash)
         m_dialogs.hideSplash();
@@ -223,7 +223,7 @@ void MainWindow::askFirstUseQuestion()
         if (m_dialogs.hotkeyFirstUse)
             m_dialogs.hotkeyFirstUse();
     } else {
-        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QString::number(ProgramSettings.hotkey));
+        saveSetting(Settings::hotkey, ProgramSettings.hotkey);
     }
 }
 
@@ -315,7 +315,7 @@ void MainWindow::searchWord()
         } else {
             step([&] {
                 if (ProgramSettings.keepRecentSearches == 1)
-                    addRecentSearch(*d.searchBox, SettingKey::recentSearchesSection);
+                    addRecentSearch(*d.searchBox, Settings::recentSearchesSection);
             });
             step([&] {
                 const QString how = resolution.description(text);
@@ -527,7 +527,6 @@ void MainWindow::openFontSettings()
 void MainWindow::openSettingsDialog(bool fontPage)
 {
     Procedure step(Procedure::OnError::Ignore);
-    const int previousHotkey = ProgramSettings.hotkey;
     step([&] {
         if (isMinimized() || isMaximized())
             showNormal();
@@ -536,11 +535,20 @@ void MainWindow::openSettingsDialog(bool fontPage)
         if (m_dialogs.settings)
             m_dialogs.settings(fontPage);
     });
+}
+
+void MainWindow::applyPreferenceChanges(PreferenceChanges changes)
+{
+    Procedure step(Procedure::OnError::Ignore);
     step([&] {
-        if (ProgramSettings.hotkey != previousHotkey) {
+        if (changes.testFlag(PreferenceChange::Hotkey)) {
             UnregisterHotkeys();
             RegisterHotkeys();
         }
+    });
+    step([&] {
+        if (changes.testAnyFlags(meaningStyle))
+            restyleMeaning();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "RecentSearches.h"
 #include "Twips.h"
 #include "settings/MainWindowOperations.h"
+#include "settings/ProgramSettings.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -69,7 +70,9 @@ public:
     void comeForwardForHotkey();
     void lookUpSelectedText(const QString &selectedText);
     void clearRecentSearches() override;
-    void restyleMeaning() override;
+    // What a confirmed settings dialog changed: the keys registered again,
+    // the meaning drawn in its new style.
+    void applyPreferenceChanges(PreferenceChanges changes);
 
     // Commands of the buttons and menus.
     void selectDictionary(int dictionary);
@@ -106,6 +109,7 @@ private:
     void openSettingsDialog(bool fontPage);
     void askFirstUseQuestion();
     void styleMeaningBox();
+    void restyleMeaning();
     void openMeaningMenu(const QPoint &position);
     void updateCopyAction();
     void selectAllMeaning();

@@ -1,6 +1,7 @@
 #include "RecentSearches.h"
 
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,11 +41,6 @@ private:
     int m_cursor;
 };
 
-QString key(int number)
-{
-    return QStringLiteral("Sira-%1").arg(number);
-}
-
 int indexInList(const QComboBox &box, const QString &text)
 {
     for (int i = 0; i < box.count(); ++i)
@@ -73,13 +69,13 @@ void RecentSearches::add(QComboBox &box, const QString &section) const
             box.removeItem(box.count() - 1);
     }
     if (count < capacity) {
-        m_writer.store(section, {{key(count + 1), text}});
+        m_writer.store(section, {{Settings::recentSearchKey(count + 1), text}});
         return;
     }
     // Once full, the numbers follow the list from the top, newest first.
     QList<QPair<QString, QString>> pairs;
     for (int i = 0; i < capacity; ++i)
-        pairs.append({key(i + 1), box.itemText(i)});
+        pairs.append({Settings::recentSearchKey(i + 1), box.itemText(i)});
     m_writer.store(section, pairs);
 }
 

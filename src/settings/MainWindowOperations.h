@@ -11,7 +11,4 @@ public:
     virtual void hideTrayIcon() = 0;
     virtual void showWindow() = 0;         // visible, normal state
     virtual void clearRecentSearches() = 0; // the search box's drop-down list
-    // Font, size and background from ProgramSettings; then the selected
-    // entry's meaning again, in the new style.
-    virtual void restyleMeaning() = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SettingsTable.h"
+
 #include <QColor>
+#include <QFlags>
 #include <QString>
 #include <array>
 #include <optional>
@@ -19,36 +22,38 @@ struct Preferences
 
 extern Preferences ProgramSettings;
 
-// Where every preference is stored: application, sections and keys.
-inline const QString SettingsApplication = QStringLiteral("Pev Dezidev\\Mirsel");
-namespace SettingKey {
-inline const QString section = QStringLiteral("Ayarlar");
-inline const QString recentSearchesSection = QStringLiteral("Arananlar");
-inline const QString lastDictionary = QStringLiteral("Son Kullanilan Sozluk");
-inline const QString topMargin = QStringLiteral("Ust Bosluk");
-inline const QString leftMargin = QStringLiteral("Sol Bosluk");
-inline const QString hotkey = QStringLiteral("Kisayol Tusu");
-inline const QString startWithSession = QStringLiteral("Baslangicta Acilsin");
-inline const QString runInBackground = QStringLiteral("Arka Planda Calissin");
-inline const QString keepRecentSearches = QStringLiteral("Aranan Sozcukleri Sakla");
-inline const QString fontName = QStringLiteral("Yazi Tipi");
-inline const QString fontSize = QStringLiteral("Yazi Boyutu");
-inline const QString background = QStringLiteral("Zemin Rengi");
-inline const QString databasePassword = QStringLiteral("Veritabani Parolasi");
-} // namespace SettingKey
+// The preferences as the settings table's defaults give them: what the
+// settings dialog's "İlk Ayarlar" shows.
+Preferences defaultPreferences();
 
 // Values out of range fall back to the key's default, so the indexes below
 // are always valid.
 void readProgramSettings();
 void saveProgramSettings();
 
+// Which preferences a confirmation of the settings dialog changed, so that
+// the window redoes only what depends on them.
+enum class PreferenceChange {
+    StartWithSession = 0x01,
+    RunInBackground = 0x02,
+    KeepRecentSearches = 0x04,
+    Hotkey = 0x08,
+    FontName = 0x10,
+    FontSize = 0x20,
+    Background = 0x40,
+};
+Q_DECLARE_FLAGS(PreferenceChanges, PreferenceChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PreferenceChanges)
+inline constexpr PreferenceChanges meaningStyle{PreferenceChange::FontName, PreferenceChange::FontSize,
+                                                PreferenceChange::Background};
+PreferenceChanges changedPreferences(const Preferences &before, const Preferences &after);
+
 // Point sizes by "Yazi Boyutu" and colours by "Zemin Rengi" (index 5 is the
 // palette's button face), with the captions of the settings dialog's lists.
-inline constexpr std::array<int, 5> FontSizes{8, 10, 11, 12, 14};
-inline constexpr int BackgroundCount = 6;
+inline constexpr std::array<int, FontSizeCount> FontSizes{8, 10, 11, 12, 14};
 QColor backgroundColour(int index); // an index outside 0..5 gives index 0's white
-extern const std::array<const char *, 5> FontSizeNames;
-extern const std::array<const char *, 6> BackgroundNames;
+extern const std::array<const char *, FontSizeCount> FontSizeNames;
+extern const std::array<const char *, BackgroundCount> BackgroundNames;
 
 // The dictionary in use when the main window last closed for good: always a
 // valid index of DictionaryCatalogue (0 when absent or not one).
@@ -61,13 +66,4 @@ void saveLastDictionary(int dictionary);
 std::optional<double> readTopMargin();
 std::optional<double> readLeftMargin();
 // Writes "Sol Bosluk", then "Ust Bosluk".
-void saveWindowPosition(double solTwip, double topTwips);
-
-// The two conversions of stored text to a number. Both round a fraction to
-// the nearest integer, a half to the even one.
-// The whole text as one number (blanks around, optional sign, "." for the
-// fraction); nothing when it is not one or does not fit.
-std::optional<qint64> integerValue(const QString &text);
-// The longest number at the start of the text after leading blanks, 0 when
-// there is none ("2abc" gives 2, "abc" 0); saturates at qint64's limits.
-qint64 leadingNumber(const QString &text);
+void saveWindowPosition(double leftTwips, double topTwips);

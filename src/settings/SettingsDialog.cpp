@@ -27,9 +27,6 @@
 namespace {
 const QString SampleText = QStringLiteral("Eğer \"Tamam\" düğmesine basarsanız, \"Sözcüğün Anlamı\" kutusunun metni "
                                           "buradaki gibi görünecektir.");
-const QString FactoryFont = QStringLiteral("Arial");
-constexpr int FactoryFontSize = 3; // "Büyük"
-constexpr int FactoryBackground = 0; // "Beyaz"
 const QString AutostartName = QStringLiteral("Mirsel");
 
 // The frames are at least 4065 x 2775 twips (15 twips a pixel); the fonts of
@@ -174,7 +171,7 @@ QWidget *SettingsDialog::fontPage()
     m_sampleBox->setReadOnly(true);
     m_sampleBox->setFixedHeight(SampleHeight);
     m_sampleBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // it grows instead
-    m_sampleBox->setFont(QFont(FactoryFont, 10));
+    m_sampleBox->setFont(QFont(Settings::fontName.defaultValue.toString(), 10));
     m_sampleBox->setPlainText(SampleText);
 
     auto *listsLayout = new QFormLayout;
@@ -202,34 +199,31 @@ void SettingsDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void SettingsDialog::showStoredSettings()
+void SettingsDialog::showPreferences(const Preferences &preferences)
 {
-    m_startWithSessionBox->setChecked(ProgramSettings.startWithSession == 1);
-    m_runInBackgroundBox->setChecked(ProgramSettings.runInBackground == 1);
-    m_keepRecentSearchesBox->setChecked(ProgramSettings.keepRecentSearches == 1);
+    m_startWithSessionBox->setChecked(preferences.startWithSession == 1);
+    m_runInBackgroundBox->setChecked(preferences.runInBackground == 1);
+    m_keepRecentSearchesBox->setChecked(preferences.keepRecentSearches == 1);
     // A stored "start with the session" without "run in the background"
     // (edited by hand) must not show the background box clear and greyed.
     startWithSessionToggled();
-    m_hotkeyBox->selectKey(ProgramSettings.hotkey);
-    selectFont(ProgramSettings.fontName);
-    m_fontSizeBox->setCurrentIndex(ProgramSettings.fontSize);
-    m_backgroundBox->setCurrentIndex(ProgramSettings.background);
+    m_hotkeyBox->selectKey(preferences.hotkey);
+    selectFont(preferences.fontName);
+    m_fontSizeBox->setCurrentIndex(preferences.fontSize);
+    m_backgroundBox->setCurrentIndex(preferences.background);
     restyleSampleFont();
     restyleSampleBackground();
+}
+
+void SettingsDialog::showStoredSettings()
+{
+    showPreferences(ProgramSettings);
     m_okButton->setEnabled(false);
 }
 
 void SettingsDialog::showDefaults()
 {
-    m_startWithSessionBox->setChecked(true);
-    m_runInBackgroundBox->setChecked(true);
-    m_keepRecentSearchesBox->setChecked(true);
-    m_hotkeyBox->selectKey(0);
-    selectFont(FactoryFont);
-    m_fontSizeBox->setCurrentIndex(FactoryFontSize);
-    m_backgroundBox->setCurrentIndex(FactoryBackground);
-    restyleSampleFont();
-    restyleSampleBackground();
+    showPreferences(defaultPreferences());
     m_okButton->setEnabled(true);
 }
 
@@ -333,6 +327,7 @@ void SettingsDialog::confirm()
     Procedure silent(Procedure::OnError::Ignore);
     Procedure *runner = &reporting;
     const auto step = [&runner](const std::function<void()> &statement) { (*runner)(statement); };
+    const Preferences before = ProgramSettings;
 
     step([&] { ProgramSettings.startWithSession = flagOf(m_startWithSessionBox); });
     step([&] { writeAutostartEntry(); });
@@ -350,7 +345,7 @@ void SettingsDialog::confirm()
     if (ProgramSettings.keepRecentSearches == 0) {
         step([&] { m_mainWindow.clearRecentSearches(); });
         // Nothing stored yet is nothing to delete.
-        silent([] { DeleteSetting(SettingsApplication, SettingKey::recentSearchesSection); });
+        silent([] { DeleteSetting(SettingsApplication, Settings::recentSearchesSection); });
         runner = &silent;
     }
 
@@ -359,6 +354,10 @@ void SettingsDialog::confirm()
     step([&] { ProgramSettings.fontSize = qint16(m_fontSizeBox->currentIndex()); });
     step([&] { ProgramSettings.background = qint16(m_backgroundBox->currentIndex()); });
     step([] { saveProgramSettings(); });
-    step([&] { m_mainWindow.restyleMeaning(); });
+    step([&] {
+        const PreferenceChanges changes = changedPreferences(before, ProgramSettings);
+        if (changes != PreferenceChanges())
+            emit preferencesChanged(changes);
+    });
     step([&] { accept(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramSettings.h"
+
 #include <QDialog>
 
 class MainWindowOperations;
@@ -15,8 +17,7 @@ class QTextEdit;
 // meaning box's font. It shows the preferences in effect, as the program
 // read them at start (with this run's own background mode, -simge) and as
 // every confirmation left them; nothing changes, in memory or on disk,
-// until "Tamam". Whoever shows it compares hotkey before and after and
-// re-registers the keys itself.
+// until "Tamam", which then tells which preferences changed.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +29,10 @@ public:
     // menu asks for it before showing).
     void selectFontPage();
 
+signals:
+    // On "Tamam", once the preferences are stored, when any of them changed.
+    void preferencesChanged(PreferenceChanges changes);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -35,6 +40,7 @@ private:
     QWidget *programPage();
     QWidget *fontPage();
 
+    void showPreferences(const Preferences &preferences);
     void showStoredSettings();
     void showDefaults();
     void confirm();

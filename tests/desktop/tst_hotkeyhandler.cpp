@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         resetSettings();
-        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("75"));
+        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
         readProgramSettings();
     }
 
@@ -210,7 +210,7 @@ private slots:
 
     void keyZeroHasNoCaptureButTheFixedKeysWork()
     {
-        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("0"));
+        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
         readProgramSettings();
         Setup k({u"-simge"_qs});
         QVERIFY(!k.window.keys.press(GlobalKey::Capture));
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(k.window.desktop.powerOffRequests, 1);
         QVERIFY(!k.window.form->isVisible());
         QVERIFY(!k.window.keys.registered);
-        QCOMPARE(GetSetting(SettingsApplication, SettingKey::section, QStringLiteral("Son Kullanilan Sozluk")),
+        QCOMPARE(GetSetting(SettingsApplication, Settings::section, QStringLiteral("Son Kullanilan Sozluk")),
                  QStringLiteral("1"));
     }
 };

@@ -243,9 +243,9 @@ void TestInformationDialogs::linksOpenTheirAddresses()
     QFETCH(QString, opened);
 
     if (!storedSite.isNull())
-        SaveSetting(SettingsApplication, SettingKey::section, QStringLiteral("Web Sitesi"), storedSite);
+        SaveSetting(SettingsApplication, Settings::section, QStringLiteral("Web Sitesi"), storedSite);
     if (!storedAddress.isNull())
-        SaveSetting(SettingsApplication, SettingKey::section, QStringLiteral("E-Posta Adresi"), storedAddress);
+        SaveSetting(SettingsApplication, Settings::section, QStringLiteral("E-Posta Adresi"), storedAddress);
     auto shownDialog = shown(window);
     QTest::mouseClick(control<LinkLabel>(link), Qt::LeftButton);
     QCOMPARE(m_opener.openedAddresses, QStringList{opened});

@@ -7,6 +7,7 @@
 #include "lookup/MeaningBox.h"
 #include "lookup/StatusLine.h"
 #include "settings/ProgramSettings.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace {
 
 QString setting(const QString &key)
 {
-    return GetSetting(SettingsApplication, SettingKey::section, key);
+    return GetSetting(SettingsApplication, Settings::section, key);
 }
 
 // Closes the window as `closeAction` does it and tells whether the program was
@@ -132,7 +133,7 @@ private slots:
         QTEST(p.form->isVisible(), "visible");
         QTEST(p.trayIcon.visible, "icon");
         QCOMPARE(p.keys.calls, QStringList{u"register 0"_qs});
-        QCOMPARE(setting(SettingKey::runInBackground), QString()); // the forced flag is never stored
+        QCOMPARE(setting(Settings::runInBackground.key), QString()); // the forced flag is never stored
     }
 
     void trayIconCarriesTheTitle()
@@ -162,7 +163,7 @@ private slots:
         {
             Window p({u"-x"_qs});
             QCOMPARE(question, MainWindow::firstUseQuestion);
-            QCOMPARE(setting(SettingKey::hotkey), u"0"_qs);
+            QCOMPARE(setting(Settings::hotkey.key), u"0"_qs);
         }
         MainWindow second(dictionaries(), nullptr, nullptr, {u"-x"_qs});
         second.setDialogs({.hotkeyFirstUse = [&] { hotkeyDialogShown = true; }});
@@ -218,7 +219,7 @@ private slots:
     // own family, which the settings dialog then shows.
     void aMissingFontDrawsWithTheApplicationsFamily()
     {
-        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::fontName, u"Yok Böyle Bir Yazı Tipi"_qs);
+        SaveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"Yok Böyle Bir Yazı Tipi"_qs);
         readProgramSettings();
         Window p;
         QCOMPARE(p.form->controls().meaningBox->font().family(), QFontInfo(QApplication::font()).family());
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(!programEnded([&] { p.form->close(); }));
         QVERIFY(p.form->isHidden());
         QVERIFY(p.keys.registered);
-        QCOMPARE(setting(SettingKey::lastDictionary), QString());
+        QCOMPARE(setting(Settings::lastDictionary.key), QString());
     }
 
     void titleBarCloseAsksAndNoKeepsItOpen()
@@ -300,7 +301,7 @@ private slots:
         QVERIFY(!programEnded([&] { p.form->close(); }));
         QCOMPARE(question, MainWindow::exitQuestion);
         QVERIFY(p.form->isVisible());
-        QCOMPARE(setting(SettingKey::lastDictionary), QString());
+        QCOMPARE(setting(Settings::lastDictionary.key), QString());
     }
 
     void confirmedCloseStoresAndEnds()
@@ -312,7 +313,7 @@ private slots:
         p.form->showTrayIcon();
         answerNextMessageBox(QMessageBox::Yes);
         QVERIFY(programEnded([&] { p.form->close(); }));
-        QCOMPARE(setting(SettingKey::lastDictionary), u"2"_qs);
+        QCOMPARE(setting(Settings::lastDictionary.key), u"2"_qs);
         QCOMPARE(readLeftMargin().value_or(-1), 600.0);
         QCOMPARE(readTopMargin().value_or(-1), 900.0);
         QVERIFY(!p.trayIcon.visible);
@@ -325,7 +326,7 @@ private slots:
         p.form->showMaximized();
         QVERIFY(programEnded([&] { p.form->menus().trayExitAction->trigger(); }));
         QVERIFY(!readLeftMargin().has_value());
-        QCOMPARE(setting(SettingKey::lastDictionary), u"0"_qs);
+        QCOMPARE(setting(Settings::lastDictionary.key), u"0"_qs);
         QVERIFY(!p.keys.registered);
     }
 
@@ -342,10 +343,51 @@ private slots:
         p.form->setDialogs({.settings = [&](bool fontName) {
             openedAddresses << fontName;
             ProgramSettings.hotkey = 'K';
+            p.form->applyPreferenceChanges(PreferenceChange::Hotkey);
         }});
         p.form->menus().fontSettingsAction->trigger();
         QCOMPARE(openedAddresses, (QList<bool>{false, true}));
         QCOMPARE(p.keys.calls, (QStringList{u"register 0"_qs, u"unregister"_qs, u"register 75"_qs}));
+    }
+
+    // The settings dialog wired as the program wires it: a colour chosen
+    // and confirmed changes the meaning box's colour and nothing else.
+    void aColourFromTheSettingsChangesOnlyTheColour()
+    {
+        SaveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"DejaVu Sans"_qs);
+        readProgramSettings();
+        Window p;
+        p.form->setDialogs({.settings = [&](bool fontPage) {
+            SettingsDialog dialog(*p.form, p.form.get());
+            connect(&dialog, &SettingsDialog::preferencesChanged, p.form.get(), &MainWindow::applyPreferenceChanges);
+            if (fontPage)
+                dialog.selectFontPage();
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                auto *colours = dialog.findChild<QComboBox *>(u"YazıZeminiRengiKutusu"_qs);
+                colours->setFocus();
+                colours->setCurrentIndex(4);
+                dialog.findChild<QPushButton *>(u"TamamDüğmesi"_qs)->click();
+            });
+            dialog.exec();
+        }});
+        typeText(p.box().lineEdit(), u"kitap"_qs);
+        MeaningBox *box = p.form->controls().meaningBox;
+        const QFont font = box->font();
+        const QStringList keyCalls = p.keys.calls;
+        Preferences expected = ProgramSettings;
+        expected.background = 4;
+
+        p.form->menus().fontSettingsAction->trigger();
+
+        QCOMPARE(box->palette().color(QPalette::Base), backgroundColour(4));
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->toPlainText(), u"kitap: kitap anlamı"_qs);
+        QCOMPARE(p.keys.calls, keyCalls);
+        QVERIFY(p.trayIcon.visible);
+        QCOMPARE(p.box().currentText(), u"kitap"_qs);
+        QCOMPARE(changedPreferences(expected, ProgramSettings), PreferenceChanges());
+        readProgramSettings(); // as stored
+        QCOMPARE(changedPreferences(expected, ProgramSettings), PreferenceChanges());
     }
 
     void showCommandRestoresAndActivates()
@@ -364,7 +406,8 @@ private slots:
         typeText(p.box().lineEdit(), u"kitap"_qs);
         ProgramSettings.fontSize = 4;
         ProgramSettings.background = 2;
-        p.form->restyleMeaning();
+        p.form->applyPreferenceChanges(PreferenceChange::FontSize | PreferenceChange::Background);
+        QCOMPARE(p.keys.calls.size(), 1); // the keys stay as they were
         QCOMPARE(box->font().pointSize(), FontSizes[4]);
         QCOMPARE(box->palette().color(QPalette::Base), backgroundColour(2));
         QCOMPARE(box->toPlainText(), u"kitap: kitap anlamı"_qs);

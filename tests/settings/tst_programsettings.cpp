@@ -16,7 +16,7 @@ namespace {
 
 void setSetting(const QString &key, const QString &value)
 {
-    SaveSetting(SettingsApplication, SettingKey::section, key, value);
+    SaveSetting(SettingsApplication, Settings::section, key, value);
 }
 
 } // namespace
@@ -142,9 +142,9 @@ private slots:
         QFETCH(qint16, colour);
         QFETCH(int, dictionary);
         for (const QString &key :
-             {SettingKey::startWithSession, SettingKey::runInBackground, SettingKey::keepRecentSearches, SettingKey::hotkey,
-              SettingKey::fontName, SettingKey::fontSize, SettingKey::background, SettingKey::lastDictionary, SettingKey::topMargin,
-              SettingKey::leftMargin})
+             {Settings::startWithSession.key, Settings::runInBackground.key, Settings::keepRecentSearches.key, Settings::hotkey.key,
+              Settings::fontName.key, Settings::fontSize.key, Settings::background.key, Settings::lastDictionary.key, Settings::topMargin.key,
+              Settings::leftMargin.key})
             setSetting(key, garbage);
         ProgramSettings.hotkey = 75;
         readProgramSettings();
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, expected);
-        setSetting(SettingKey::hotkey, stored);
+        setSetting(Settings::hotkey.key, stored);
         ProgramSettings.hotkey = 77;
         readProgramSettings();
         QCOMPARE(ProgramSettings.hotkey, expected);
@@ -184,13 +184,13 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         saveWindowPosition(12345.5, 900);
-        QCOMPARE(GetAllSettings(SettingsApplication, SettingKey::section),
+        QCOMPARE(GetAllSettings(SettingsApplication, Settings::section),
                  (Pairs{{u"Sol Bosluk"_qs, u"12345,5"_qs}, {u"Ust Bosluk"_qs, u"900"_qs}}));
         QCOMPARE(readLeftMargin(), std::optional<double>(12345.5));
         QCOMPARE(readTopMargin(), std::optional<double>(900));
-        setSetting(SettingKey::topMargin, u"-1500"_qs);
+        setSetting(Settings::topMargin.key, u"-1500"_qs);
         QCOMPARE(readTopMargin(), std::optional<double>(-1500));
-        setSetting(SettingKey::topMargin, u"inf"_qs);
+        setSetting(Settings::topMargin.key, u"inf"_qs);
         QCOMPARE(readTopMargin(), std::optional<double>());
     }
 
@@ -198,7 +198,7 @@ private slots:
     {
         saveLastDictionary(6);
         QCOMPARE(readLastDictionary(), 6);
-        setSetting(SettingKey::lastDictionary, u"7"_qs);
+        setSetting(Settings::lastDictionary.key, u"7"_qs);
         QCOMPARE(readLastDictionary(), 0);
     }
 
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(readLeftMargin(), std::optional<double>(1234.5));
         QCOMPARE(readTopMargin(), std::optional<double>(-60));
         QCOMPARE(databasePassword(), u"gizli parola"_qs);
-        QCOMPARE(GetAllSettings(SettingsApplication, SettingKey::recentSearchesSection),
+        QCOMPARE(GetAllSettings(SettingsApplication, Settings::recentSearchesSection),
                  (Pairs{{u"Sira-1"_qs, u"ağaç"_qs}, {u"Sira-2"_qs, u"ain’t"_qs}, {u"Sira-3"_qs, u"kitap"_qs}}));
 
         saveProgramSettings();
@@ -249,7 +249,7 @@ private slots:
 
     void databasePasswordComesFromTheSettings()
     {
-        setSetting(SettingKey::databasePassword, u"başka"_qs);
+        setSetting(Settings::databasePassword.key, u"başka"_qs);
         QCOMPARE(databasePassword(), u"başka"_qs);
     }
 };

@@ -26,13 +26,25 @@
 
 namespace {
 
-// Records what the dialog asks of the main window, and in what state.
+// Records what the dialog asks of the main window, and in what state, and
+// what it tells the window changed.
 class RecordingMainWindow : public MainWindowOperations
 {
 public:
     QStringList calls;
     const QWidget *settingsDialog = nullptr;
-    Preferences restyledWith;
+    PreferenceChanges changes;
+    Preferences changedTo;
+
+    void watch(SettingsDialog &dialog)
+    {
+        settingsDialog = &dialog;
+        QObject::connect(&dialog, &SettingsDialog::preferencesChanged, [this](PreferenceChanges changed) {
+            calls << QStringLiteral("değişti");
+            changes = changed;
+            changedTo = ProgramSettings;
+        });
+    }
 
     void showTrayIcon() override { calls << QStringLiteral("simge ekle"); }
     void hideTrayIcon() override { calls << QStringLiteral("simgeyi sil"); }
@@ -41,11 +53,6 @@ public:
         calls << (settingsDialog->isVisible() ? QStringLiteral("göster, ayarlar açıkken") : QStringLiteral("göster"));
     }
     void clearRecentSearches() override { calls << QStringLiteral("arananları boşalt"); }
-    void restyleMeaning() override
-    {
-        calls << QStringLiteral("biçimlendir");
-        restyledWith = ProgramSettings;
-    }
 };
 
 using StoredPairs = QList<QPair<QString, QString>>;
@@ -53,12 +60,12 @@ using StoredPairs = QList<QPair<QString, QString>>;
 void store(const StoredPairs &settings)
 {
     for (const auto &[key, value] : settings)
-        SaveSetting(SettingsApplication, SettingKey::section, key, value);
+        SaveSetting(SettingsApplication, Settings::section, key, value);
 }
 
 StoredPairs storedSettings()
 {
-    return GetAllSettings(SettingsApplication, SettingKey::section);
+    return GetAllSettings(SettingsApplication, Settings::section);
 }
 
 // The family the window draws with when the stored one is not installed.
@@ -88,16 +95,18 @@ QString fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-const StoredPairs AllOn{{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "1"},
-                        {SettingKey::keepRecentSearches, "1"}, {SettingKey::hotkey, "0"},
-                        {SettingKey::fontName, "DejaVu Sans"},      {SettingKey::fontSize, "3"},
-                        {SettingKey::background, "0"}};
-const StoredPairs AllOff{{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
-                          {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "75"},
-                          {SettingKey::fontName, "DejaVu Serif"},     {SettingKey::fontSize, "1"},
-                          {SettingKey::background, "4"}};
+const StoredPairs AllOn{{Settings::startWithSession.key, "1"}, {Settings::runInBackground.key, "1"},
+                        {Settings::keepRecentSearches.key, "1"}, {Settings::hotkey.key, "0"},
+                        {Settings::fontName.key, "DejaVu Sans"},      {Settings::fontSize.key, "3"},
+                        {Settings::background.key, "0"}};
+const StoredPairs AllOff{{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"},
+                          {Settings::keepRecentSearches.key, "0"}, {Settings::hotkey.key, "75"},
+                          {Settings::fontName.key, "DejaVu Serif"},     {Settings::fontSize.key, "1"},
+                          {Settings::background.key, "4"}};
 
 } // namespace
+
+Q_DECLARE_METATYPE(PreferenceChanges)
 
 class TestSettingsDialog : public QObject
 {
@@ -116,6 +125,8 @@ private slots:
     void changeCountsOnlyWithFocus();
     void clickIsTheUsersChange();
     void factorySettingsStoreNothing();
+    void eachControlChangesItsOwnPreference_data();
+    void eachControlChangesItsOwnPreference();
     void confirmTurningEverythingOff();
     void confirmTurningEverythingOn();
     void failedRunEntryIsReportedAndConfirmingGoesOn();
@@ -166,7 +177,7 @@ std::unique_ptr<SettingsDialog> TestSettingsDialog::shownDialog(const StoredPair
     readProgramSettings(); // as the program does at start
     auto form = std::make_unique<SettingsDialog>(m_mainWindow);
     m_form = form.get();
-    m_mainWindow.settingsDialog = m_form;
+    m_mainWindow.watch(*form);
     if (fontPage)
         form->selectFontPage();
     form->show();
@@ -250,20 +261,20 @@ void TestSettingsDialog::showsStoredSettings_data()
     QTest::newRow("empty store") << StoredPairs{} << QList<bool>{true, true, true} << false << 0
                                  << "kısayol tuşu yok!" << expectedFont("Arial") << 3 << 0;
     QTest::newRow("everything off, letter case of the font ignored")
-        << StoredPairs{{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
-                   {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "75"},
-                   {SettingKey::fontName, "dejavu serif"},     {SettingKey::fontSize, "1"},
-                   {SettingKey::background, "4"}}
+        << StoredPairs{{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"},
+                   {Settings::keepRecentSearches.key, "0"}, {Settings::hotkey.key, "75"},
+                   {Settings::fontName.key, "dejavu serif"},     {Settings::fontSize.key, "1"},
+                   {Settings::background.key, "4"}}
         << QList<bool>{false, false, false} << true << 11 << "(CTRL+K)" << "DejaVu Serif" << 1 << 4;
     QTest::newRow("font not installed: the one the window draws with")
-        << StoredPairs{{SettingKey::fontName, "Yok Böyle Bir Yazı Tipi"}, {SettingKey::fontSize, "4"}, {SettingKey::background, "5"},
-                   {SettingKey::hotkey, "90"}}
+        << StoredPairs{{Settings::fontName.key, "Yok Böyle Bir Yazı Tipi"}, {Settings::fontSize.key, "4"}, {Settings::background.key, "5"},
+                   {Settings::hotkey.key, "90"}}
         << QList<bool>{true, true, true} << false << 26 << "(CTRL+Z)" << applicationFamily() << 4 << 5;
-    QTest::newRow("font name is a prefix") << StoredPairs{{SettingKey::fontName, "DejaVu"}} << QList<bool>{true, true, true}
+    QTest::newRow("font name is a prefix") << StoredPairs{{Settings::fontName.key, "DejaVu"}} << QList<bool>{true, true, true}
                                            << false << 0 << "kısayol tuşu yok!" << expectedFont("DejaVu") << 3 << 0;
     // Written by hand: starting with the session always runs in the background.
     QTest::newRow("start with the session but not in the background")
-        << StoredPairs{{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "0"}}
+        << StoredPairs{{Settings::startWithSession.key, "1"}, {Settings::runInBackground.key, "0"}}
         << QList<bool>{true, true, true} << false << 0 << "kısayol tuşu yok!" << expectedFont("Arial") << 3 << 0;
 }
 
@@ -298,7 +309,7 @@ void TestSettingsDialog::showsStoredSettings()
 
 void TestSettingsDialog::startWithSessionRulesBackgroundBox()
 {
-    auto form = shownDialog({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "1"}});
+    auto form = shownDialog({{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "1"}});
     auto *startWithSessionBox = control<QCheckBox>(QStringLiteral("BaşlangıçtaAçılsınOnayı"));
     auto *runInBackgroundBox = control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"));
 
@@ -340,9 +351,9 @@ void TestSettingsDialog::changeCountsOnlyWithFocus()
     QFETCH(bool, sampleChanges);
 
     // Everything off, the last family, "Küçük" on "Sarı": every change above is one.
-    auto form = shownDialog({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
-                                {SettingKey::keepRecentSearches, "0"}, {SettingKey::fontName, QFontDatabase::families().last()},
-                                {SettingKey::fontSize, "1"}, {SettingKey::background, "4"}});
+    auto form = shownDialog({{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"},
+                                {Settings::keepRecentSearches.key, "0"}, {Settings::fontName.key, QFontDatabase::families().last()},
+                                {Settings::fontSize.key, "1"}, {Settings::background.key, "4"}});
     const QFont fontBefore = sample()->font();
     const QColor backgroundBefore = sample()->palette().color(QPalette::Base);
 
@@ -397,9 +408,54 @@ void TestSettingsDialog::factorySettingsStoreNothing()
     QVERIFY(m_mainWindow.calls.isEmpty());
 }
 
+void TestSettingsDialog::eachControlChangesItsOwnPreference_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("newValue"); // check state or list position
+    QTest::addColumn<PreferenceChanges>("changes");
+
+    QTest::newRow("start with the session") << "BaşlangıçtaAçılsınOnayı" << 1
+                                            << PreferenceChanges(PreferenceChange::StartWithSession);
+    QTest::newRow("background") << "ArkaPlandaÇalışsınOnayı" << 0 << PreferenceChanges(PreferenceChange::RunInBackground);
+    QTest::newRow("recent searches") << "SonArananSözcükleriSaklaOnayı" << 0
+                                     << PreferenceChanges(PreferenceChange::KeepRecentSearches);
+    QTest::newRow("hotkey") << "KısayolTuşuKutusu" << int('Q' - 64) << PreferenceChanges(PreferenceChange::Hotkey);
+    QTest::newRow("font") << "YazıTipleriKutusu" << int(QFontDatabase::families().indexOf("DejaVu Serif"))
+                          << PreferenceChanges(PreferenceChange::FontName);
+    QTest::newRow("size") << "YazıTipiBoyutuKutusu" << 0 << PreferenceChanges(PreferenceChange::FontSize);
+    QTest::newRow("colour") << "YazıZeminiRengiKutusu" << 2 << PreferenceChanges(PreferenceChange::Background);
+}
+
+// "Tamam" after one change tells that one alone, and stores only it anew.
+void TestSettingsDialog::eachControlChangesItsOwnPreference()
+{
+    QFETCH(QString, name);
+    QFETCH(int, newValue);
+    QFETCH(PreferenceChanges, changes);
+    StoredPairs settings = AllOn;
+    settings[0].second = QStringLiteral("0"); // so that the background box can be cleared
+    auto form = shownDialog(settings);
+    auto *changed = control<QWidget>(name);
+    changed->setFocus();
+    if (auto *checkBox = qobject_cast<QCheckBox *>(changed))
+        checkBox->setChecked(newValue == 1);
+    else
+        qobject_cast<QComboBox *>(changed)->setCurrentIndex(newValue);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QCOMPARE(m_mainWindow.changes, changes);
+    QCOMPARE(m_mainWindow.calls.count(QStringLiteral("değişti")), 1);
+    const StoredPairs stored = storedSettings();
+    QCOMPARE(stored.size(), settings.size());
+    int storedAnew = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        storedAnew += stored[i] != settings[i];
+    QCOMPARE(storedAnew, 1);
+}
+
 void TestSettingsDialog::confirmTurningEverythingOff()
 {
-    SaveSetting(SettingsApplication, SettingKey::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
+    SaveSetting(SettingsApplication, Settings::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
     QCOMPARE(writeAutostartEntry(u"Mirsel"_qs, u"mirsel -simge"_qs), 0);
     auto form = shownDialog(AllOn, true);
 
@@ -427,14 +483,15 @@ void TestSettingsDialog::confirmTurningEverythingOff()
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Accepted));
     // The dialog is out of the way before the main window comes up.
-    QCOMPARE(m_mainWindow.calls, QStringList({"simgeyi sil", "göster", "arananları boşalt", "biçimlendir"}));
-    QCOMPARE(storedSettings(), StoredPairs({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"},
-                                        {SettingKey::keepRecentSearches, "0"}, {SettingKey::hotkey, "81"},
-                                        {SettingKey::fontName, "DejaVu Serif"}, {SettingKey::fontSize, "0"},
-                                        {SettingKey::background, "2"}}));
-    QVERIFY(GetAllSettings(SettingsApplication, SettingKey::recentSearchesSection).isEmpty());
+    QCOMPARE(m_mainWindow.calls, QStringList({"simgeyi sil", "göster", "arananları boşalt", "değişti"}));
+    QCOMPARE(storedSettings(), StoredPairs({{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"},
+                                        {Settings::keepRecentSearches.key, "0"}, {Settings::hotkey.key, "81"},
+                                        {Settings::fontName.key, "DejaVu Serif"}, {Settings::fontSize.key, "0"},
+                                        {Settings::background.key, "2"}}));
+    QVERIFY(GetAllSettings(SettingsApplication, Settings::recentSearchesSection).isEmpty());
     QVERIFY(!QFile::exists(autostartFile()));
-    const Preferences &format = m_mainWindow.restyledWith;
+    QCOMPARE(m_mainWindow.changes, PreferenceChanges::fromInt(0x7f));
+    const Preferences &format = m_mainWindow.changedTo;
     QCOMPARE(format.fontName, QStringLiteral("DejaVu Serif"));
     QCOMPARE(format.fontSize, 0);
     QCOMPARE(format.background, 2);
@@ -455,9 +512,11 @@ void TestSettingsDialog::confirmTurningEverythingOn()
     QTest::mouseClick(okButton(), Qt::LeftButton);
 
     QCOMPARE(form->result(), int(QDialog::Accepted));
-    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "biçimlendir"}));
-    QCOMPARE(storedSettings().mid(0, 4), StoredPairs({{SettingKey::startWithSession, "1"}, {SettingKey::runInBackground, "1"},
-                                                  {SettingKey::keepRecentSearches, "1"}, {SettingKey::hotkey, "75"}}));
+    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "değişti"}));
+    QCOMPARE(m_mainWindow.changes, PreferenceChange::StartWithSession | PreferenceChange::RunInBackground
+                                       | PreferenceChange::KeepRecentSearches);
+    QCOMPARE(storedSettings().mid(0, 4), StoredPairs({{Settings::startWithSession.key, "1"}, {Settings::runInBackground.key, "1"},
+                                                  {Settings::keepRecentSearches.key, "1"}, {Settings::hotkey.key, "75"}}));
     const QString entry = fileText(autostartFile());
     QVERIFY2(entry.contains(QStringLiteral("\nExec=") + autostartCommand(DataFolder() + "mirsel", {"-simge"}) + "\n"),
              qPrintable(entry));
@@ -494,8 +553,8 @@ void TestSettingsDialog::failedRunEntryIsReportedAndConfirmingGoesOn()
     QVERIFY2(errors[0].contains(QStringLiteral("başlatma kaydı yazılamadı")), qPrintable(errors[0]));
     QVERIFY2(!errors[0].contains(QStringLiteral("Hata Kodu: 0\n")), qPrintable(errors[0]));
     QCOMPARE(form->result(), int(QDialog::Accepted));
-    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "arananları boşalt", "biçimlendir"}));
-    QCOMPARE(storedSettings().first(), qMakePair(SettingKey::startWithSession, QStringLiteral("1")));
+    QCOMPARE(m_mainWindow.calls, QStringList({"simge ekle", "arananları boşalt", "değişti"}));
+    QCOMPARE(storedSettings().first(), qMakePair(Settings::startWithSession.key, QStringLiteral("1")));
 }
 
 void TestSettingsDialog::cancelStoresNothing_data()
@@ -533,15 +592,15 @@ void TestSettingsDialog::cancelStoresNothing()
 // "Tamam" after a change of colour alone keeps the look the window has.
 void TestSettingsDialog::aMissingFontIsKeptAsTheWindowDrawsIt()
 {
-    auto form = shownDialog({{SettingKey::fontName, "Arial Yok"}}, true);
+    auto form = shownDialog({{Settings::fontName.key, "Arial Yok"}}, true);
     auto *background = control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"));
     background->setFocus();
     background->setCurrentIndex(3);
     QTest::mouseClick(okButton(), Qt::LeftButton);
 
     QCOMPARE(ProgramSettings.fontName, applicationFamily());
-    QCOMPARE(m_mainWindow.restyledWith.fontName, applicationFamily());
-    QCOMPARE(GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName), applicationFamily());
+    QCOMPARE(m_mainWindow.changedTo.fontName, applicationFamily());
+    QCOMPARE(GetSetting(SettingsApplication, Settings::section, Settings::fontName.key), applicationFamily());
 }
 
 void TestSettingsDialog::theSampleIsShownWholeAtEverySize_data()
@@ -559,7 +618,7 @@ void TestSettingsDialog::theSampleIsShownWholeAtEverySize()
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(QFont(desktopFont.family(), 6));
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    auto form = shownDialog({{SettingKey::fontName, family}, {SettingKey::fontSize, "0"}}, true);
+    auto form = shownDialog({{Settings::fontName.key, family}, {Settings::fontSize.key, "0"}}, true);
     auto *sizes = control<QComboBox>(QStringLiteral("YazıTipiBoyutuKutusu"));
     sizes->setFocus();
     for (int size = 0; size < sizes->count(); ++size) {
@@ -575,19 +634,19 @@ void TestSettingsDialog::theSampleIsShownWholeAtEverySize()
 // preference says otherwise; looking at the settings must not change that.
 void TestSettingsDialog::theRunsBackgroundModeSurvivesTheDialog()
 {
-    store({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"}});
+    store({{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"}});
     readProgramSettings();
     ProgramSettings.runInBackground = 1;
     SettingsDialog form(m_mainWindow);
     m_form = &form;
-    m_mainWindow.settingsDialog = m_form;
+    m_mainWindow.watch(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isChecked());
     QTest::mouseClick(control<QPushButton>(QStringLiteral("İptalDüğmesi")), Qt::LeftButton);
 
     QCOMPARE(ProgramSettings.runInBackground, 1);
-    QCOMPARE(GetSetting(SettingsApplication, SettingKey::section, SettingKey::runInBackground), u"0"_qs);
+    QCOMPARE(GetSetting(SettingsApplication, Settings::section, Settings::runInBackground.key), u"0"_qs);
 }
 
 QTEST_MAIN(TestSettingsDialog)
