@@ -24,7 +24,7 @@ struct SystemCatalogue
 };
 
 // The system programs whose Turkish catalogues name information-technology
-// terms; each is used when its package is installed.
+// terms.
 constexpr SystemCatalogue systemCatalogues[] = {
     {"apt", "apt"}, {"libapt-pkg6.0", "libapt-pkg6.0"}, {"bash", "bash"}, {"coreutils", "coreutils"},
     {"diffutils", "diffutils"}, {"dpkg", "dpkg"}, {"findutils", "findutils"}, {"gettext-runtime", "gettext-base"},
@@ -36,21 +36,17 @@ constexpr SystemCatalogue systemCatalogues[] = {
 
 constexpr auto libreOfficePackage = "libreoffice-l10n-tr";
 constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/LC_MESSAGES";
+constexpr auto catalogueFolder = "usr/share/locale/tr/LC_MESSAGES/";
 
 QString caption(int dictionary)
 {
     return DictionaryCatalogue::at(dictionary).buttonText;
 }
 
-QString copyrightOf(const QString &package)
-{
-    return QStringLiteral("/usr/share/doc/%1/copyright").arg(package);
-}
-
 } // namespace
 
 DatabaseBuild::DatabaseBuild(BuildSettings settings, QTextStream &progress)
-    : m_settings(std::move(settings)), m_progress(progress)
+    : m_settings(std::move(settings)), m_progress(progress), m_cache(m_settings.sourceCache)
 {
 }
 
@@ -58,12 +54,14 @@ void DatabaseBuild::reportMissing(const QString &what, const QString &package, c
 {
     m_progress << QStringLiteral("UYARI: %1 atlandı (%2). Debian paketi: %3\n").arg(what, reason, package);
     m_progress.flush();
+    if (!m_missingPackages.contains(package))
+        m_missingPackages.append(package);
 }
 
 std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QString &name, const QString &package,
                                                                       const QString &feeds, QStringList *indexHeadwords)
 {
-    const QString base = QDir(m_settings.dictdFolder).filePath(name);
+    const QString base = m_cache.filePath(package, QStringLiteral("usr/share/dictd/") + name);
     const QString indexPath = base + QStringLiteral(".index");
     const QString dictPath = base + QStringLiteral(".dict.dz");
     if (!QFileInfo::exists(indexPath) || !QFileInfo::exists(dictPath)) {
@@ -79,8 +77,7 @@ std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QStr
         }
         // FreeDict's copyright file has one paragraph per language pair: "eng-tur/*".
         const QString pair = name.section(u'-', 1) + QStringLiteral("/*");
-        m_notice.add({feeds, package, QString(),
-                      SourceNotice::licence(copyrightOf(package), {pair, QStringLiteral("*")})});
+        m_notice.add({feeds, package, m_cache.version(package), m_cache.licence(package, {pair, QStringLiteral("*")})});
         return entries;
     } catch (const RuntimeError &error) {
         reportMissing(name, package, error.text());
@@ -132,8 +129,9 @@ void DatabaseBuild::addSystemCatalogues()
 {
     TermMiner miner;
     for (const SystemCatalogue &catalogue : systemCatalogues) {
-        const QString path = QDir(m_settings.catalogueFolder).filePath(QLatin1String(catalogue.domain) + QStringLiteral(".mo"));
         const QString package = QLatin1String(catalogue.package);
+        const QString path = m_cache.filePath(package, QLatin1String(catalogueFolder) + QLatin1String(catalogue.domain)
+                                                           + QStringLiteral(".mo"));
         if (!QFileInfo::exists(path)) {
             reportMissing(QFileInfo(path).fileName(), package, QStringLiteral("%1 yok").arg(path));
             continue;
@@ -141,7 +139,7 @@ void DatabaseBuild::addSystemCatalogues()
         try {
             miner.add(MoCatalogue::read(path));
             m_notice.add({QStringLiteral("%1: %2").arg(caption(InformationTechnology), QFileInfo(path).fileName()),
-                          package, QString(), SourceNotice::licence(copyrightOf(package))});
+                          package, m_cache.version(package), m_cache.licence(package)});
         } catch (const RuntimeError &error) {
             reportMissing(QFileInfo(path).fileName(), package, error.text());
         }
@@ -152,13 +150,10 @@ void DatabaseBuild::addSystemCatalogues()
 void DatabaseBuild::addLibreOffice()
 {
     const QString package = QLatin1String(libreOfficePackage);
-    const QDir catalogues(QDir(m_settings.libreOfficeRoot).filePath(QLatin1String(libreOfficeCatalogues)));
-    const QStringList files = m_settings.libreOfficeRoot.isEmpty()
-        ? QStringList()
-        : catalogues.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
+    const QDir catalogues(m_cache.filePath(package, QLatin1String(libreOfficeCatalogues)));
+    const QStringList files = catalogues.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        reportMissing(caption(Computer), package,
-                      QStringLiteral("paket indirilip açılmamış; apt-get download %1 ile indirilir").arg(package));
+        reportMissing(caption(Computer), package, QStringLiteral("%1 yok").arg(catalogues.path()));
         return;
     }
     TermMiner miner;
@@ -169,10 +164,8 @@ void DatabaseBuild::addLibreOffice()
         reportMissing(caption(Computer), package, error.text());
         return;
     }
-    const QString doc = QDir(m_settings.libreOfficeRoot).filePath(QStringLiteral("usr/share/doc/") + package);
     m_notice.add({QStringLiteral("LibreOffice Türkçe çevirisi: %1").arg(caption(Computer)), package,
-                  SourceNotice::changelogVersion(doc + QStringLiteral("/changelog.Debian.gz")),
-                  SourceNotice::licence(doc + QStringLiteral("/copyright"))});
+                  m_cache.version(package), m_cache.licence(package)});
     m_rows[Computer] = miner.rows();
 }
 
@@ -181,6 +174,10 @@ void DatabaseBuild::run()
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
+    if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
+        throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
+                                                "Eksik bir veritabanı için --eksik-kaynakla verilir.")
+                                     .arg(m_missingPackages.join(QStringLiteral(", "))));
 
     const QDir output(m_settings.outputFolder);
     const auto counts = DatabaseFile::write(output.filePath(QLatin1String(DatabaseFormat::fileName)),
@@ -188,7 +185,6 @@ void DatabaseBuild::run()
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all())
         m_progress << QStringLiteral("%1. %2: %3 madde\n").arg(dictionary.index).arg(dictionary.buttonText)
                           .arg(counts[static_cast<size_t>(dictionary.index)]);
-    m_notice.addInstalledVersions();
     m_notice.write(output.filePath(QStringLiteral("KAYNAKLAR.txt")));
     m_progress.flush();
 }

@@ -2,6 +2,7 @@
 
 #include "DatabaseFile.h"
 #include "FreeDictEntry.h"
+#include "SourceCache.h"
 #include "SourceNotice.h"
 
 #include <QString>
@@ -12,21 +13,23 @@
 struct BuildSettings
 {
     QString outputFolder;
-    QString dictdFolder = QStringLiteral("/usr/share/dictd");
-    QString catalogueFolder = QStringLiteral("/usr/share/locale/tr/LC_MESSAGES");
-    QString libreOfficeRoot; // libreoffice-l10n-tr unpacked; empty when not fetched
+    QString sourceCache; // see SourceCache
     QString password;
+    bool allowMissingSources = false; // a partial database instead of a failure
 };
 
-// Builds Mirsel.vtb and KAYNAKLAR.txt from the Debian packages: reads each
-// source, tells on `progress` what it found, and names the package of each
-// source that is missing or unreadable while building the rest.
+// Builds Mirsel.vtb and KAYNAKLAR.txt from the Debian packages in the source
+// cache: reads each source and tells on `progress` what it found. A source
+// that is missing or unreadable is named by its package; the build then
+// fails, unless the settings allow a partial database.
 class DatabaseBuild
 {
 public:
     DatabaseBuild(BuildSettings settings, QTextStream &progress);
 
-    void run(); // throws RuntimeError when the output cannot be written
+    // Throws RuntimeError when a source is missing (and that is not allowed)
+    // or the output cannot be written.
+    void run();
 
 private:
     // The source's articles, or nothing when it
@@ -41,5 +44,7 @@ private:
     BuildSettings m_settings;
     QTextStream &m_progress;
     DictionaryRows m_rows;
+    SourceCache m_cache;
     SourceNotice m_notice;
+    QStringList m_missingPackages;
 };

@@ -103,5 +103,6 @@ std::vector<DictionaryRow> TermMiner::rows() const
             texts.append(rendering.text);
         rows.push_back({term.headword, texts.join(QStringLiteral(", "))});
     }
+    std::sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
     return rows;
 }

@@ -25,7 +25,8 @@ public:
     void add(const MoMessage &message);
     void add(const std::vector<MoMessage> &catalogue);
 
-    // One row per English term, in no particular order.
+    // One row per English term, in the order of their headwords, so that the
+    // same catalogues always give the same rows.
     std::vector<DictionaryRow> rows() const;
 
 private:

@@ -1,0 +1,22 @@
+#include "SourceCache.h"
+
+#include "SourceNotice.h"
+
+#include <QDir>
+#include <QFile>
+
+QString SourceCache::filePath(const QString &package, const QString &relativePath) const
+{
+    return QDir(m_root).filePath(package + u'/' + relativePath);
+}
+
+QString SourceCache::version(const QString &package) const
+{
+    QFile file(filePath(package, QStringLiteral(".surum")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+QString SourceCache::licence(const QString &package, const QStringList &filePatterns) const
+{
+    return SourceNotice::licence(filePath(package, QStringLiteral("usr/share/doc/%1/copyright").arg(package)), filePatterns);
+}
