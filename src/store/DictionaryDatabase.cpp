@@ -1,5 +1,6 @@
 #include "DictionaryDatabase.h"
 
+#include "DatabaseFormat.h"
 #include "DictionaryCatalogue.h"
 #include "HeadwordKey.h"
 #include "SqlCipher.h"
@@ -86,6 +87,39 @@ void registerFunctions(sqlite3 *db)
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_araliktir", 2, flags, nullptr, wholeRangeFunction, nullptr, nullptr));
 }
 
+// The version a file stamps under `name`, or 0 for a file made before the
+// stamps.
+int stampedVersion(sqlite3 *db, const char *name)
+{
+    SqlCipher::Statement table(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+    table.bind(1, QLatin1String(DatabaseFormat::versionTable));
+    if (!table.step())
+        return 0;
+    SqlCipher::Statement version(db, QStringLiteral("SELECT Deger FROM %1 WHERE Ad = ?1")
+                                         .arg(QLatin1String(DatabaseFormat::versionTable)));
+    version.bind(1, QLatin1String(name));
+    return version.step() ? static_cast<int>(version.integer(0)) : 0;
+}
+
+// A file written with another layout or another folding would answer
+// searches wrongly rather than fail, so it is refused before any search.
+void checkVersions(sqlite3 *db, const QString &path)
+{
+    const int format = stampedVersion(db, DatabaseFormat::formatVersionName);
+    const int sortKey = stampedVersion(db, DatabaseFormat::sortKeyVersionName);
+    if (format == DatabaseFormat::formatVersion && sortKey == HeadwordKey::algorithmVersion)
+        return;
+    throw RuntimeError(SQLITE_FORMAT,
+                       QStringLiteral("Sözlük dosyası bu Mirsel sürümüyle uyumsuz: %1 (dosya biçimi %2, sıralama "
+                                      "anahtarı %3; bu sürüm biçim %4, anahtar %5 bekliyor). Programla gelen "
+                                      "Mirsel.vtb dosyasını kullanın ya da veritabanını yeniden derleyin.")
+                           .arg(path)
+                           .arg(format)
+                           .arg(sortKey)
+                           .arg(DatabaseFormat::formatVersion)
+                           .arg(HeadwordKey::algorithmVersion));
+}
+
 QString passwordFromConnect(const QString &connect)
 {
     static const QString prefix = QStringLiteral(";Pwd=");
@@ -140,6 +174,7 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
     sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     try {
         requireStoredQueries(db, path);
+        checkVersions(db, path);
         registerFunctions(db);
     } catch (...) {
         sqlite3_close(db);
