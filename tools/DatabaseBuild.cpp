@@ -4,6 +4,7 @@
 #include "DictdReader.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
+#include "ScanningRepair.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "base/RuntimeError.h"
@@ -94,11 +95,13 @@ void DatabaseBuild::addFreeDict()
     auto englishTurkish = readFreeDict(QStringLiteral("freedict-eng-tur"), QStringLiteral("dict-freedict-eng-tur"),
                                        QStringLiteral("FreeDict İngilizce-Türkçe: ") + feeds.join(QStringLiteral(", ")),
                                        &indexHeadwords);
-    std::vector<FreeDictEntry> englishEntries;
     if (englishTurkish) {
+        std::vector<FreeDictEntry> &englishEntries = m_englishTurkish;
         ConverterRepair repair(*englishTurkish, indexHeadwords);
+        ScanningRepair scanning(m_englishSpelling, m_turkishSpelling, *englishTurkish);
         for (FreeDictEntry &entry : *englishTurkish)
-            englishEntries.push_back(repair.repair(std::move(entry)));
+            for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
+                englishEntries.push_back(std::move(repaired));
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
                                      "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")
@@ -106,6 +109,12 @@ void DatabaseBuild::addFreeDict()
                           .arg(counts.gluedLabels)
                           .arg(counts.headwordLabels)
                           .arg(counts.exclamations);
+        const ScanningRepair::Counts &scanned = scanning.counts();
+        m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
+                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3\n")
+                          .arg(scanned.misreadHeadwords)
+                          .arg(scanned.gluedCompounds)
+                          .arg(scanned.splitWords);
         for (const FreeDictEntry &entry : englishEntries)
             m_rows[EnglishTurkish].push_back({entry.headword, entry.meaning()});
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
@@ -121,8 +130,43 @@ void DatabaseBuild::addFreeDict()
             for (QString &sense : entry.senses)
                 sense = ConverterRepair::repairLetters(sense);
         }
+        m_turkishEnglish = std::move(*turkishEnglish);
     }
-    m_rows[TurkishEnglish] = ReverseMerge::merge(turkishEnglish.value_or(std::vector<FreeDictEntry>{}), englishEntries);
+}
+
+void DatabaseBuild::addSpellingReferences()
+{
+    auto read = [this](const QString &package, const QString &name, const QString &feeds) {
+        const QString base = m_cache.filePath(package, QStringLiteral("usr/share/hunspell/") + name);
+        try {
+            SpellingDictionary dictionary(base + QStringLiteral(".dic"), base + QStringLiteral(".aff"));
+            m_notice.add({feeds, package, m_cache.version(package), m_cache.licence(package)});
+            return dictionary;
+        } catch (const RuntimeError &error) {
+            reportMissing(name, package, error.text());
+            return SpellingDictionary();
+        }
+    };
+    m_englishSpelling = read(QStringLiteral("hunspell-en-us"), QStringLiteral("en_US"),
+                             QStringLiteral("İngilizce yazım başvurusu: İngilizce - Türkçe başlıklarının onarımı"));
+    m_turkishSpelling = read(QStringLiteral("hunspell-tr"), QStringLiteral("tr_TR"),
+                             QStringLiteral("Türkçe yazım başvurusu: Türkçe - İngilizce başlıkları, bölünmüş sözcükler"));
+}
+
+// Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one
+// and the computing glossaries read backwards.
+void DatabaseBuild::addTurkishEnglish()
+{
+    ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
+    merge.addTurkishEnglish(m_turkishEnglish);
+    merge.addEnglishTurkish(m_englishTurkish);
+    for (int glossary : {InformationTechnology, Computer}) {
+        std::vector<FreeDictEntry> terms;
+        for (const DictionaryRow &row : m_rows[glossary])
+            terms.push_back({row.headword, QString(), {row.meaning}});
+        merge.addEnglishTurkish(terms);
+    }
+    m_rows[TurkishEnglish] = merge.rows();
 }
 
 void DatabaseBuild::addSystemCatalogues()
@@ -171,9 +215,11 @@ void DatabaseBuild::addLibreOffice()
 
 void DatabaseBuild::run()
 {
+    addSpellingReferences();
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
+    addTurkishEnglish();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
         throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
                                                 "Eksik bir veritabanı için --eksik-kaynakla verilir.")

@@ -4,6 +4,7 @@
 #include "FreeDictEntry.h"
 #include "SourceCache.h"
 #include "SourceNotice.h"
+#include "SpellingDictionary.h"
 
 #include <QString>
 #include <QTextStream>
@@ -36,7 +37,9 @@ private:
     // is missing or damaged; `feeds` tells the notice what it is used for.
     std::optional<std::vector<FreeDictEntry>> readFreeDict(const QString &name, const QString &package,
                                                            const QString &feeds, QStringList *indexHeadwords);
+    void addSpellingReferences();
     void addFreeDict();
+    void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();
     void reportMissing(const QString &what, const QString &package, const QString &reason);
@@ -45,6 +48,10 @@ private:
     QTextStream &m_progress;
     DictionaryRows m_rows;
     SourceCache m_cache;
+    SpellingDictionary m_englishSpelling;
+    SpellingDictionary m_turkishSpelling;
+    std::vector<FreeDictEntry> m_englishTurkish; // repaired
+    std::vector<FreeDictEntry> m_turkishEnglish;
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

@@ -6,10 +6,14 @@
 
 namespace {
 
-// "GNU", "OpenPGP": a capital after the first letter marks a name.
+// "GNU", "OpenPGP": a capital after the first letter marks a name. A long
+// word in capitals ("DISPLAY", "YEAR") is a shouted word or a variable's
+// name, not an acronym.
 bool isName(const QString &word)
 {
-    return std::any_of(word.begin() + 1, word.end(), [](QChar c) { return c.isUpper(); });
+    constexpr qsizetype longestAcronym = 4;
+    const bool shouted = word.size() > longestAcronym && word == word.toUpper();
+    return !shouted && std::any_of(word.begin() + 1, word.end(), [](QChar c) { return c.isUpper(); });
 }
 
 // Interface texts capitalise every word ("Insert Table"); a dictionary lists
