@@ -2,6 +2,7 @@
 
 #include "ConverterRepair.h"
 #include "DictdReader.h"
+#include "GlossaryFilter.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
 #include "ScanningRepair.h"
@@ -153,6 +154,31 @@ void DatabaseBuild::addSpellingReferences()
                              QStringLiteral("Türkçe yazım başvurusu: Türkçe - İngilizce başlıkları, bölünmüş sözcükler"));
 }
 
+void DatabaseBuild::filterComputingGlossaries()
+{
+    const QString package = QStringLiteral("dict-foldoc");
+    QSet<QString> vocabulary;
+    try {
+        vocabulary = GlossaryFilter::dictdHeadwords(m_cache.filePath(package, QStringLiteral("usr/share/dictd/foldoc.index")));
+        m_notice.add({QStringLiteral("FOLDOC başlıkları: %1 ve %2 içinde terimleri seçmek için")
+                          .arg(caption(InformationTechnology), caption(Computer)),
+                      package, m_cache.version(package), m_cache.licence(package)});
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("foldoc.index"), package, error.text());
+    }
+    GlossaryFilter filter(vocabulary, m_englishSpelling, m_turkishSpelling);
+    for (int glossary : {InformationTechnology, Computer})
+        m_rows[glossary] = filter.terms(m_rows[glossary]);
+    using Verdict = GlossaryFilter::Verdict;
+    m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
+                                 "parça %3, kod adı %4, çevrilmemiş %5\n")
+                      .arg(filter.dropped(Verdict::Message))
+                      .arg(filter.dropped(Verdict::Command))
+                      .arg(filter.dropped(Verdict::Fragment))
+                      .arg(filter.dropped(Verdict::Code))
+                      .arg(filter.dropped(Verdict::Untranslated));
+}
+
 // Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
@@ -219,6 +245,7 @@ void DatabaseBuild::run()
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
+    filterComputingGlossaries();
     addTurkishEnglish();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
         throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "

@@ -39,6 +39,7 @@ private:
                                                            const QString &feeds, QStringList *indexHeadwords);
     void addSpellingReferences();
     void addFreeDict();
+    void filterComputingGlossaries();
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();

@@ -83,17 +83,18 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     const QString stem = headword.section(u' ', 0, 0).toLower();
     QStringList found;
     for (const QString &part : text.split(separators)) {
-        const QString phrase = part.simplified();
-        const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+        // A run-on derivative glued to the rendering ("kırmak abasement"
+        // after "abase", "programme program") is English and goes; "program"
+        // after "program" is the Turkish word and stays.
+        QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
+        words.removeIf([&](const QString &w) {
+            return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
+        });
+        const QString phrase = words.join(u' ');
         if (!isPhrase(phrase) || words.size() > longestRendering)
             continue;
-        // "abasement" after "abase" is the English derivative, "program"
-        // after "program" the Turkish word.
-        const bool derivedEnglish = stem.size() >= 3 && std::any_of(words.begin(), words.end(), [&](const QString &w) {
-            return w.toLower().startsWith(stem) && !m_turkish.contains(w);
-        });
         const bool english = std::any_of(words.begin(), words.end(), [this](const QString &w) { return isEnglishOnly(w); });
-        if (!derivedEnglish && !english && !found.contains(phrase))
+        if (!english && !found.contains(phrase))
             found.append(phrase);
     }
     return found;

@@ -17,13 +17,18 @@ bool isName(const QString &word)
 }
 
 // Interface texts capitalise every word ("Insert Table"); a dictionary lists
-// "insert table", keeping names ("GNU").
-QString dictionaryCase(const QString &term, const QLocale &locale)
+// "insert table", keeping names ("GNU"). A word the translation took over
+// from the English text keeps its Latin letters: "Internet" is "internet",
+// not "ınternet".
+QString dictionaryCase(const QString &term, const QLocale &locale, const QStringList &englishWords = {})
 {
     QStringList words = term.split(u' ');
-    for (QString &word : words)
-        if (!isName(word))
-            word = locale.toLower(word);
+    for (QString &word : words) {
+        if (isName(word))
+            continue;
+        const bool borrowed = englishWords.contains(word, Qt::CaseInsensitive);
+        word = borrowed ? word.toLower() : locale.toLower(word);
+    }
     return words.join(u' ');
 }
 
@@ -72,10 +77,8 @@ void TermMiner::add(const MoMessage &message)
     if (!englishTerm || !turkishTerm)
         return;
     const QString englishKey = english().toLower(*englishTerm);
-    const QString rendering = dictionaryCase(*turkishTerm, turkish());
+    const QString rendering = dictionaryCase(*turkishTerm, turkish(), englishTerm->split(u' '));
     const QString renderingKey = turkish().toLower(rendering);
-    if (renderingKey == englishKey)
-        return; // left untranslated
 
     Term &term = m_terms[englishKey];
     if (term.headword.isEmpty())

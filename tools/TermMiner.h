@@ -11,7 +11,8 @@
 // Collects English→Turkish term pairs from translation catalogues: short
 // interface texts such as "Save As" → "Farklı Kaydet". A term that several
 // catalogues render differently lists its renderings, the most frequent
-// first.
+// first. A text left untranslated is a rendering too: "program" is the
+// Turkish word as well (GlossaryFilter tells).
 class TermMiner
 {
 public:

@@ -102,6 +102,9 @@ class TestDatabaseBuild : public QObject
         Fixtures::writeDictd(turkishEnglish, u"freedict-tur-eng"_qs, {{u"ağaç"_qs, u"ağaç /aːˈatʃ/\ntree\n"_qs}});
         if (truncatedTurkishEnglish)
             QFile(turkishEnglish + u"/freedict-tur-eng.dict.dz"_qs).resize(12);
+        const QString english = cachePackage(cache, u"hunspell-en-us"_qs, u"usr/share/hunspell"_qs);
+        Fixtures::writeFile(english + u"/en_US.dic"_qs, "5\ncopy\ncut\nfile\nfolder\npaste\n");
+        Fixtures::writeFile(english + u"/en_US.aff"_qs, "SET UTF-8\n");
         const QString coreutils = cachePackage(cache, u"coreutils"_qs, u"usr/share/locale/tr/LC_MESSAGES"_qs);
         Fixtures::writeFile(coreutils + u"/coreutils.mo"_qs,
                             Fixtures::moCatalogue({{"_Copy", "_Kopyala"}, {"Remove %s", "%s kaldır"}, {"Paste", "Yapıştır"},
