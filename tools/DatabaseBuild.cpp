@@ -167,8 +167,16 @@ void DatabaseBuild::filterComputingGlossaries()
         reportMissing(QStringLiteral("foldoc.index"), package, error.text());
     }
     GlossaryFilter filter(vocabulary, m_englishSpelling, m_turkishSpelling);
-    for (int glossary : {InformationTechnology, Computer})
+    for (int glossary : {InformationTechnology, Computer}) {
         m_rows[glossary] = filter.terms(m_rows[glossary]);
+        // Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
+        for (const DictionaryRow &row : m_rows[glossary]) {
+            QStringList renderings = row.meaning.split(QStringLiteral(", "));
+            for (QString &rendering : renderings)
+                rendering = filter.dictionaryForm(row.headword, rendering);
+            m_computingTerms.push_back({row.headword, QString(), {renderings.join(QStringLiteral(", "))}});
+        }
+    }
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
                                  "parça %3, kod adı %4, çevrilmemiş %5\n")
@@ -186,12 +194,7 @@ void DatabaseBuild::addTurkishEnglish()
     ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
     merge.addTurkishEnglish(m_turkishEnglish);
     merge.addEnglishTurkish(m_englishTurkish);
-    for (int glossary : {InformationTechnology, Computer}) {
-        std::vector<FreeDictEntry> terms;
-        for (const DictionaryRow &row : m_rows[glossary])
-            terms.push_back({row.headword, QString(), {row.meaning}});
-        merge.addEnglishTurkish(terms);
-    }
+    merge.addEnglishTurkish(m_computingTerms);
     m_rows[TurkishEnglish] = merge.rows();
 }
 

@@ -53,6 +53,7 @@ private:
     SpellingDictionary m_turkishSpelling;
     std::vector<FreeDictEntry> m_englishTurkish; // repaired
     std::vector<FreeDictEntry> m_turkishEnglish;
+    std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

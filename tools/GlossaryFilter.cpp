@@ -84,28 +84,51 @@ bool GlossaryFilter::isKnownWord(const QString &word) const
 
 // "düzenle", "kabul et", "sil": a verb's stem, which Turkish uses as the
 // command form; the infinitive tells it.
-bool GlossaryFilter::isImperative(const QString &turkishWord) const
+QString GlossaryFilter::infinitive(const QString &turkishWord) const
 {
-    return m_turkish.contains(turkishWord + QStringLiteral("mak")) || m_turkish.contains(turkishWord + QStringLiteral("mek"));
+    for (const QString &ending : {QStringLiteral("mak"), QStringLiteral("mek")})
+        if (m_turkish.contains(turkishWord + ending))
+            return turkishWord + ending;
+    return {};
+}
+
+QString GlossaryFilter::dictionaryForm(const QString &english, const QString &rendering) const
+{
+    const QString stem = english.endsWith(u'e') ? english.chopped(1) : english;
+    const bool englishVerb = !english.contains(u' ') && m_english.contains(stem + QStringLiteral("ing"));
+    const QString verb = englishVerb && !rendering.contains(u' ') ? infinitive(rendering) : QString();
+    return verb.isEmpty() ? rendering : verb;
 }
 
 GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
 {
+    // "YEAR" → "YIL" is the word "year" in capitals, as spreadsheet
+    // functions are named; "HTML" has no lower-case form.
+    const bool englishInCapitals = row.headword == row.headword.toUpper();
+    QStringList headwordWords = row.headword.split(u' ');
+    for (QString &word : headwordWords)
+        if (word.size() > 3 && word == word.toUpper() && m_english.containsLowerCase(word.toLower()))
+            word = word.toLower();
+    row.headword = headwordWords.join(u' ');
+
     const QString english = row.headword.toLower();
     const QStringList words = row.headword.split(u' ', Qt::SkipEmptyParts);
     const QStringList lowerWords = english.split(u' ', Qt::SkipEmptyParts);
-    QStringList renderings = row.meaning.split(QStringLiteral(", "), Qt::SkipEmptyParts);
     const bool listed = m_vocabulary.contains(english);
 
-    // A rendering that repeats the English is kept only where Turkish has
-    // the word too; one in capitals where the English has none is a
-    // function's name in a spreadsheet ("SAYI"), not a translation.
-    const bool englishInCapitals = row.headword == row.headword.toUpper();
-    renderings.removeIf([&](const QString &rendering) {
-        const bool untranslated = rendering.toLower() == english && !m_turkish.containsLowerCase(m_turkish.lowerCase(rendering));
-        const bool shouted = !englishInCapitals && rendering.size() > 1 && rendering == rendering.toUpper();
-        return untranslated || shouted;
-    });
+    QStringList renderings;
+    for (const QString &text : row.meaning.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const bool shouted = text.size() > 1 && text == text.toUpper();
+        const QString rendering = shouted && m_turkish.containsLowerCase(m_turkish.lowerCase(text)) ? m_turkish.lowerCase(text) : text;
+        // A rendering that repeats the English is kept only where Turkish
+        // has the word too, and the English is no function's name ("VAR");
+        // one left in capitals is no word.
+        const bool untranslated = rendering.toLower() == english
+                                  && (englishInCapitals || !m_turkish.containsLowerCase(m_turkish.lowerCase(rendering)));
+        const bool stillShouted = !englishInCapitals && rendering.size() > 1 && rendering == rendering.toUpper();
+        if (!untranslated && !stillShouted && !renderings.contains(rendering))
+            renderings.append(rendering);
+    }
     if (renderings.isEmpty())
         return Verdict::Untranslated;
     row.meaning = renderings.join(QStringLiteral(", "));
@@ -125,7 +148,7 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         || std::any_of(lowerWords.begin(), lowerWords.end(), [](const QString &word) { return word.size() == 1; })
         || std::any_of(turkishWords.begin(), turkishWords.end(), isPlaceholderWord))
         return Verdict::Fragment;
-    if (words.size() > 1 && isImperative(turkishWords.last()))
+    if (words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
         return Verdict::Command;
     return Verdict::Term;
 }

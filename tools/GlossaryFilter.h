@@ -29,11 +29,15 @@ public:
     // the English word, unless that is the Turkish word as well ("program").
     Verdict judge(DictionaryRow &row) const;
     std::vector<DictionaryRow> terms(const std::vector<DictionaryRow> &rows);
+    // A rendering as a Turkish dictionary lists it: the command "tıkla" for
+    // the verb "click" as "tıklamak"; "yıl" for "year" stays "yıl", though
+    // "yılmak" is a verb too.
+    QString dictionaryForm(const QString &english, const QString &rendering) const;
     int dropped(Verdict verdict) const { return m_dropped[static_cast<size_t>(verdict)]; }
 
 private:
     bool isKnownWord(const QString &word) const;
-    bool isImperative(const QString &turkishWord) const;
+    QString infinitive(const QString &turkishWord) const; // empty unless a verb's stem
 
     QSet<QString> m_vocabulary;
     const SpellingDictionary &m_english;

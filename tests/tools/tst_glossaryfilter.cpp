@@ -14,7 +14,7 @@ const SpellingDictionary &english()
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nrun\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
         "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
-        "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\n"_qs,
+        "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -22,7 +22,7 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -46,8 +46,10 @@ private slots:
         QTest::newRow("single-word command") << u"save"_qs << u"kaydet"_qs << V::Term << u"kaydet"_qs;
         QTest::newRow("Turkish word as in English") << u"program"_qs << u"program"_qs << V::Term << u"program"_qs;
         QTest::newRow("untranslated rendering dropped") << u"server"_qs << u"server, sunucu"_qs << V::Term << u"sunucu"_qs;
-        QTest::newRow("function name dropped") << u"number"_qs << u"SAYI, sayı"_qs << V::Term << u"sayı"_qs;
+        QTest::newRow("name in capitals dropped") << u"number"_qs << u"ADET, sayı"_qs << V::Term << u"sayı"_qs;
+        QTest::newRow("word in capitals") << u"NUMBER"_qs << u"SAYI, sayı"_qs << V::Term << u"sayı"_qs;
         QTest::newRow("left untranslated") << u"GNU"_qs << u"GNU"_qs << V::Untranslated << QString();
+        QTest::newRow("function name left untranslated") << u"VAR"_qs << u"VAR"_qs << V::Untranslated << QString();
         QTest::newRow("progress") << u"getting updates"_qs << u"güncellemeler alınıyor"_qs << V::Message << QString();
         QTest::newRow("failure") << u"cannot set niceness"_qs << u"öncelik ayarlanamıyor"_qs << V::Message << QString();
         QTest::newRow("sentence") << u"timeout was reached"_qs << u"zaman aşımı gerçekleşti"_qs << V::Message << QString();
@@ -73,6 +75,21 @@ private slots:
         QCOMPARE(filter.judge(row), verdict);
         if (verdict == GlossaryFilter::Verdict::Term)
             QCOMPARE(row.meaning, meaning);
+    }
+
+    void writesWordsAsDictionariesDo()
+    {
+        GlossaryFilter filter({}, english(), turkish());
+        DictionaryRow shouted{u"NUMBER"_qs, u"sayı"_qs};
+        QCOMPARE(filter.judge(shouted), GlossaryFilter::Verdict::Term);
+        QCOMPARE(shouted.headword, u"number"_qs);
+        DictionaryRow acronym{u"GNU"_qs, u"GNU projesi"_qs};
+        filter.judge(acronym);
+        QCOMPARE(acronym.headword, u"GNU"_qs);
+        QCOMPARE(filter.dictionaryForm(u"save"_qs, u"kaydet"_qs), u"kaydetmek"_qs);
+        QCOMPARE(filter.dictionaryForm(u"year"_qs, u"yıl"_qs), u"yıl"_qs); // "yılmak" is another verb
+        QCOMPARE(filter.dictionaryForm(u"server"_qs, u"sunucu"_qs), u"sunucu"_qs);
+        QCOMPARE(filter.dictionaryForm(u"save as"_qs, u"farklı kaydet"_qs), u"farklı kaydet"_qs);
     }
 
     void countsWhatItDrops()
