@@ -5,6 +5,7 @@
 #include "GlossaryFilter.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
+#include "RunOnLayout.h"
 #include "ScanningRepair.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
@@ -112,12 +113,13 @@ void DatabaseBuild::addFreeDict()
                           .arg(counts.exclamations);
         const ScanningRepair::Counts &scanned = scanning.counts();
         m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
-                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3\n")
+                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4\n")
                           .arg(scanned.misreadHeadwords)
                           .arg(scanned.gluedCompounds)
-                          .arg(scanned.splitWords);
+                          .arg(scanned.splitWords)
+                          .arg(scanned.misreadCapitalI);
         for (const FreeDictEntry &entry : englishEntries)
-            m_rows[EnglishTurkish].push_back({entry.headword, entry.meaning()});
+            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(entry.meaning(), entry.headword)});
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }

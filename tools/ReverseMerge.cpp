@@ -93,7 +93,12 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
         const QString phrase = words.join(u' ');
         if (!isPhrase(phrase) || words.size() > longestRendering)
             continue;
-        const bool english = std::any_of(words.begin(), words.end(), [this](const QString &w) { return isEnglishOnly(w); });
+        // Turkish puts an apostrophe only after a name ("Türkiye'de"); in a
+        // small word it is the English stress mark ("manip'ulative").
+        static const QRegularExpression stressMark(QStringLiteral("^\\p{Ll}\\p{L}*['’]\\p{Ll}"));
+        const bool english = std::any_of(words.begin(), words.end(), [this](const QString &w) {
+            return isEnglishOnly(w) || stressMark.match(w).hasMatch();
+        });
         if (!english && !found.contains(phrase))
             found.append(phrase);
     }

@@ -144,6 +144,30 @@ QString ScanningRepair::joinedSplits(const QString &text) const
     return out;
 }
 
+QString ScanningRepair::correctedCapitalI(const QString &text) const
+{
+    static const QRegularExpression word(QStringLiteral("(?<!\\p{L})\\p{Ll}*I\\p{Ll}[\\p{Ll}I]*"));
+    if (!text.contains(u'I'))
+        return text;
+    QString out = text;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured();
+        if (m_turkish.isName(found) || m_english.isName(found))
+            continue; // "Irak"
+        QStringList readings;
+        for (QChar meant : {u'l', u'ı', u'i'}) {
+            const QString reading = QString(found).replace(u'I', meant);
+            if (m_turkish.containsLowerCase(reading) || m_english.containsLowerCase(reading))
+                readings.append(reading);
+        }
+        if (readings.size() == 1) // the same length, so later matches keep their places
+            out.replace(match.capturedStart(), found.size(), readings.front());
+    }
+    return out;
+}
+
 std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 {
     const QString corrected = correctedHeadword(entry.headword);
@@ -151,12 +175,15 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
     entry.headword = corrected;
 
     bool joined = false;
+    bool capitalI = false;
     for (QString &sense : entry.senses) {
         const QString repaired = joinedSplits(sense);
         joined |= repaired != sense;
-        sense = repaired;
+        sense = correctedCapitalI(repaired);
+        capitalI |= sense != repaired;
     }
     m_counts.splitWords += joined;
+    m_counts.misreadCapitalI += capitalI;
 
     std::vector<FreeDictEntry> entries;
     const QStringList spellings = compoundSpellings(entry.headword);

@@ -17,7 +17,9 @@
 //   made findable by their hyphenated and spaced forms;
 // - words split by a line end ("du- ruma", "bü- tün") inside meanings,
 //   joined when the joined word is Turkish or English; a split whose halves
-//   do not join into a word stays as it is.
+//   do not join into a word stays as it is;
+// - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
+//   corrected when exactly one reading is a known word.
 class ScanningRepair
 {
 public:
@@ -26,6 +28,7 @@ public:
         int misreadHeadwords = 0;
         int gluedCompounds = 0;
         int splitWords = 0;
+        int misreadCapitalI = 0;
     };
 
     // `entries` are the dictionary's own: a correction never turns a
@@ -41,6 +44,7 @@ public:
     // unknown and splits into known words in exactly one way.
     QStringList compoundSpellings(const QString &headword) const;
     QString joinedSplits(const QString &text) const;
+    QString correctedCapitalI(const QString &text) const;
 
     // The repaired entry, then one copy per further spelling of a compound.
     std::vector<FreeDictEntry> repair(FreeDictEntry entry);

@@ -73,6 +73,8 @@ private slots:
                                                               << QStringList{u"program"_qs};
         QTest::newRow("English that leaked in") << u"sahip olmak, have, had"_qs << u"possess"_qs
                                                 << QStringList{u"sahip olmak"_qs};
+        QTest::newRow("English stress mark") << u"hile, manip'ulative, Türkiye'de"_qs << u"manipulate"_qs
+                                             << QStringList{u"hile"_qs, u"Türkiye'de"_qs};
         QTest::newRow("English inflection") << u"haşlamak, scalded"_qs << u"scald"_qs << QStringList{u"haşlamak"_qs};
         QTest::newRow("longer than three words") << u"tekne, bir iki üç dört"_qs << u"boat"_qs << QStringList{u"tekne"_qs};
         QTest::newRow("Latin name") << u"sığırkuyruğu, (bot.) Verbascum thapsus"_qs << u"aaron's rod"_qs

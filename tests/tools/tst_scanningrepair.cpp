@@ -16,7 +16,7 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -93,6 +93,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, joined);
         QCOMPARE(repairWith({}).joinedSplits(text), joined);
+    }
+
+    void correctsACapitalIReadForLOrDotlessI_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("inside a word") << u"değişim öIçüsü"_qs << u"değişim ölçüsü"_qs;
+        QTest::newRow("at the start") << u"şiddetli Istırap"_qs << u"şiddetli ıstırap"_qs;
+        QTest::newRow("with a circumflex") << u"kırmızı taş, Iâl taşı"_qs << u"kırmızı taş, lâl taşı"_qs;
+        QTest::newRow("a name") << u"Irak petrolü"_qs << u"Irak petrolü"_qs;
+        QTest::newRow("no reading known") << u"Ixyz"_qs << u"Ixyz"_qs;
+    }
+    void correctsACapitalIReadForLOrDotlessI()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        QCOMPARE(repairWith({}).correctedCapitalI(text), corrected);
     }
 
     void repairsAnEntryAndCountsIt()
