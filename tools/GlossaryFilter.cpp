@@ -32,6 +32,21 @@ bool isFunctionWord(const QString &word)
     return words.contains(word);
 }
 
+// "clicks the button": an article inside makes a clause of a text.
+bool isArticle(const QString &word)
+{
+    return word == u"the" || word == u"a" || word == u"an";
+}
+
+// "reinstalled" → "yeniden kuruldu", "hashing disabled" → "sağlama iptal
+// edildi": a state reported in the past tense is a status message.
+bool reportsAState(const QString &englishWord, const QString &turkishWord)
+{
+    static const QStringList past = QStringLiteral("dı di du dü tı ti tu tü").split(u' ');
+    return englishWord.endsWith(QStringLiteral("ed")) && turkishWord.size() > 4
+           && std::any_of(past.begin(), past.end(), [&](const QString &ending) { return turkishWord.endsWith(ending); });
+}
+
 // Turkish words that stand for a placeholder cut out of a message: "sadece
 // şundaki alan" was "find only in %s".
 bool isPlaceholderWord(const QString &word)
@@ -135,7 +150,8 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
 
     const QStringList turkishWords = renderings.first().split(u' ', Qt::SkipEmptyParts);
     if (std::any_of(lowerWords.begin(), lowerWords.end(), isSentenceWord)
-        || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb))
+        || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb)
+        || reportsAState(lowerWords.last(), turkishWords.last()))
         return Verdict::Message;
     if (listed)
         return Verdict::Term;
@@ -145,6 +161,7 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
            }))
         return Verdict::Code;
     if (isFunctionWord(lowerWords.first()) || isFunctionWord(lowerWords.last())
+        || std::any_of(lowerWords.begin(), lowerWords.end(), isArticle)
         || std::any_of(lowerWords.begin(), lowerWords.end(), [](const QString &word) { return word.size() == 1; })
         || std::any_of(turkishWords.begin(), turkishWords.end(), isPlaceholderWord))
         return Verdict::Fragment;

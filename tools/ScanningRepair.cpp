@@ -26,6 +26,16 @@ bool isLinkWord(const QString &word, bool last)
     return (last ? final : inner).contains(word);
 }
 
+// Combining forms English writes closed: "autopathic", "monophobia".
+bool isCombiningForm(const QString &word)
+{
+    static const QStringList forms = QStringLiteral(
+        "anti auto mono multi poly stereo radio tele micro macro hyper hypo super sub inter intra over under semi "
+        "pseudo neo proto para peri post pre pro non mis dis counter extra ultra infra trans bio geo photo electro "
+        "thermo hydro").split(u' ');
+    return forms.contains(word);
+}
+
 // Endings that are also words: "gruel" + "ling", "unequal" + "led".
 bool isEndingLikeWord(const QString &word)
 {
@@ -73,7 +83,7 @@ bool ScanningRepair::fitsCompound(const QStringList &before, const QString &part
     const bool longEnough = part.size() >= shortestCompoundPart;
     bool fits = false;
     switch (before.size()) {
-    case 0: fits = longEnough; break;
+    case 0: fits = longEnough && !isCombiningForm(part); break;
     case 1: fits = longEnough || isLinkWord(part, last); break;
     case 2: fits = longEnough && isLinkWord(before[1], false); break;
     default: break;

@@ -14,7 +14,8 @@ const SpellingDictionary &english()
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nrun\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
         "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
-        "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\n"_qs,
+        "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
+        "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -52,6 +53,10 @@ private slots:
         QTest::newRow("function name left untranslated") << u"VAR"_qs << u"VAR"_qs << V::Untranslated << QString();
         QTest::newRow("progress") << u"getting updates"_qs << u"güncellemeler alınıyor"_qs << V::Message << QString();
         QTest::newRow("failure") << u"cannot set niceness"_qs << u"öncelik ayarlanamıyor"_qs << V::Message << QString();
+        QTest::newRow("state") << u"hashing disabled"_qs << u"sağlama iptal edildi"_qs << V::Message << QString();
+        QTest::newRow("state in one word") << u"reinstalled"_qs << u"yeniden kuruldu"_qs << V::Message << QString();
+        QTest::newRow("adjective in -ed") << u"embedded objects"_qs << u"gömülü nesneler"_qs << V::Term << u"gömülü nesneler"_qs;
+        QTest::newRow("clause") << u"clicks the button"_qs << u"butonu tıklar"_qs << V::Fragment << QString();
         QTest::newRow("sentence") << u"timeout was reached"_qs << u"zaman aşımı gerçekleşti"_qs << V::Message << QString();
         QTest::newRow("command") << u"run similar command"_qs << u"benzer komutu çalıştır"_qs << V::Command << QString();
         QTest::newRow("command with et") << u"save keyboard configuration"_qs << u"klavye yapılandırmasını kaydet"_qs

@@ -8,7 +8,7 @@ const SpellingDictionary &english()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nreplace\nexplore\nchangeable\nresistance\ncupola\nblest\nbleat\nwell\nknown\nself\nevident\nmother\nof\npearl\n"
-        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\n"_qs,
+        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\n"_qs,
         u"SET UTF-8\n"_qs);
     return dictionary;
 }
@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("an ending, not a word") << u"gruelling"_qs << QStringList{};
         QTest::newRow("a known word") << u"brachycephalous"_qs << QStringList{};
         QTest::newRow("already hyphenated") << u"well-known"_qs << QStringList{};
+        QTest::newRow("a combining form") << u"autopathic"_qs << QStringList{};
     }
     void spellsGluedCompoundsOut()
     {
