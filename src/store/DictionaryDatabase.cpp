@@ -105,8 +105,16 @@ int stampedVersion(sqlite3 *db, const char *name)
 // searches wrongly rather than fail, so it is refused before any search.
 void checkVersions(sqlite3 *db, const QString &path)
 {
-    const int format = stampedVersion(db, DatabaseFormat::formatVersionName);
-    const int sortKey = stampedVersion(db, DatabaseFormat::sortKeyVersionName);
+    int format = 0;
+    int sortKey = 0;
+    try {
+        format = stampedVersion(db, DatabaseFormat::formatVersionName);
+        sortKey = stampedVersion(db, DatabaseFormat::sortKeyVersionName);
+    } catch (const RuntimeError &) {
+        // Damage past the first page: each search that reaches it reports
+        // it, as the window expects of a damaged file.
+        return;
+    }
     if (format == DatabaseFormat::formatVersion && sortKey == HeadwordKey::algorithmVersion)
         return;
     throw RuntimeError(SQLITE_FORMAT,
