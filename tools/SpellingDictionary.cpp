@@ -41,7 +41,7 @@ struct AffixRule
         for (qsizetype p = 0; p < length; ++p) {
             const QChar c = word[start + p];
             const QString &position = condition[static_cast<size_t>(p)];
-            if (position.startsWith(u'[')) {
+            if (position.startsWith(u'[') && position.size() > 2) {
                 const bool negated = position.size() > 1 && position[1] == u'^';
                 if (QStringView(position).mid(negated ? 2 : 1).chopped(1).contains(c) == negated)
                     return false;
