@@ -1,6 +1,6 @@
 #include "GlossaryFilter.h"
 
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "SpellingDictionary.h"
 
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QFile>
 #include <QHash>

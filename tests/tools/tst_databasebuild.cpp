@@ -1,6 +1,6 @@
 #include "DatabaseBuild.h"
 #include "Fixtures.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 #include "store/SqlCipher.h"

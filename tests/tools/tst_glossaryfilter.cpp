@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 #include "GlossaryFilter.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "SpellingDictionary.h"
-#include "startup/RuntimeError.h"
+#include "base/RuntimeError.h"
 
 #include <QtTest>
 
