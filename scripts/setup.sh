@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-translations-l10n libsqlcipher-dev sqlcipher zlib1g-dev
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
-  fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils
+  fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils xkb-data x11-xkb-utils
   dbus-daemon python3-dbus python3-gi desktop-file-utils
 )
 

@@ -9,6 +9,7 @@
 #include "ScanningRepair.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
+#include "WordNetExceptions.h"
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryCatalogue.h"
@@ -40,6 +41,8 @@ constexpr SystemCatalogue systemCatalogues[] = {
 constexpr auto libreOfficePackage = "libreoffice-l10n-tr";
 constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/LC_MESSAGES";
 constexpr auto catalogueFolder = "usr/share/locale/tr/LC_MESSAGES/";
+constexpr auto wordNetPackage = "wordnet-base";
+constexpr auto wordNetFolder = "usr/share/wordnet";
 
 QString caption(int dictionary)
 {
@@ -244,6 +247,22 @@ void DatabaseBuild::addLibreOffice()
     m_rows[Computer] = miner.rows();
 }
 
+void DatabaseBuild::addWordNetExceptions()
+{
+    const QString package = QLatin1String(wordNetPackage);
+    try {
+        m_englishIrregularForms = WordNetExceptions::read(m_cache.filePath(package, QLatin1String(wordNetFolder)));
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("WordNet düzensiz biçimleri"), package, error.text());
+        return;
+    }
+    // The WordNet licence wants its notice and disclaimer on every copy of the data.
+    const QString licence = m_cache.licence(package);
+    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri").arg(caption(EnglishTurkish)),
+                  package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
+    m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1\n").arg(m_englishIrregularForms.size());
+}
+
 void DatabaseBuild::run()
 {
     addSpellingReferences();
@@ -252,6 +271,7 @@ void DatabaseBuild::run()
     addLibreOffice();
     filterComputingGlossaries();
     addTurkishEnglish();
+    addWordNetExceptions();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
         throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
                                                 "Eksik bir veritabanı için --eksik-kaynakla verilir.")
@@ -259,7 +279,7 @@ void DatabaseBuild::run()
 
     const QDir output(m_settings.outputFolder);
     const auto counts = DatabaseFile::write(output.filePath(QLatin1String(DatabaseFormat::fileName)),
-                                            m_settings.password, m_rows);
+                                            m_settings.password, m_rows, m_englishIrregularForms);
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all())
         m_progress << QStringLiteral("%1. %2: %3 madde\n").arg(dictionary.index).arg(dictionary.buttonText)
                           .arg(counts[static_cast<size_t>(dictionary.index)]);

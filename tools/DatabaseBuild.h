@@ -43,6 +43,7 @@ private:
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();
+    void addWordNetExceptions();
     void reportMissing(const QString &what, const QString &package, const QString &reason);
 
     BuildSettings m_settings;
@@ -54,6 +55,7 @@ private:
     std::vector<FreeDictEntry> m_englishTurkish; // repaired
     std::vector<FreeDictEntry> m_turkishEnglish;
     std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
+    std::vector<IrregularForm> m_englishIrregularForms;
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

@@ -16,7 +16,17 @@ QString SourceCache::version(const QString &package) const
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
+QString SourceCache::copyrightPath(const QString &package) const
+{
+    return filePath(package, QStringLiteral("usr/share/doc/%1/copyright").arg(package));
+}
+
 QString SourceCache::licence(const QString &package, const QStringList &filePatterns) const
 {
-    return SourceNotice::licence(filePath(package, QStringLiteral("usr/share/doc/%1/copyright").arg(package)), filePatterns);
+    return SourceNotice::licence(copyrightPath(package), filePatterns);
+}
+
+QString SourceCache::licenceText(const QString &package, const QString &licence) const
+{
+    return SourceNotice::licenceText(copyrightPath(package), licence);
 }

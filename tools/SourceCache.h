@@ -17,7 +17,11 @@ public:
     QString version(const QString &package) const; // empty when not fetched
     // The licence its copyright file names (see SourceNotice::licence).
     QString licence(const QString &package, const QStringList &filePatterns = {QStringLiteral("*")}) const;
+    // That licence's text, for a source whose licence asks to go with every copy.
+    QString licenceText(const QString &package, const QString &licence) const;
 
 private:
+    QString copyrightPath(const QString &package) const;
+
     QString m_root;
 };

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
+const QString HotkeyHandler::powerOffRefusedText =
+    QStringLiteral("Bilgisayar kapatılamadı: oturum yöneticisi buna izin vermedi. Program çalışmaya devam ediyor.");
 
 
 HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent)
@@ -30,7 +32,7 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         // While the shutdown question is open the lookup waits: answering
         // it comes first.
         if (ShutdownGuard().isEmpty())
-            m_window.hotkeyPressed(m_session.selectedText());
+            lookUpSelection();
         break;
     case GlobalKey::VolumeUp:
     case GlobalKey::VolumeDown:
@@ -38,6 +40,17 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         m_session.sendVolumeKey(key);
         break;
     }
+}
+
+// The window comes forward at once; the selection follows when the program
+// that holds it answers, and one that does not leaves the search box as it is.
+void HotkeyHandler::lookUpSelection()
+{
+    m_window.comeForwardForHotkey();
+    m_session.readSelectedText([handler = QPointer<HotkeyHandler>(this)](const std::optional<QString> &text) {
+        if (handler && text)
+            handler->m_window.lookUpSelectedText(*text);
+    });
 }
 
 void HotkeyHandler::askShutdown()
@@ -50,12 +63,26 @@ void HotkeyHandler::askShutdown()
     QMessageBox question(QMessageBox::Question, ApplicationTitle(), shutdownQuestion,
                          QMessageBox::Yes | QMessageBox::No);
     m_shutdownQuestion = &question;
-    question.show();
-    m_session.activateWindow(&question);
-    const int answer = question.exec();
+    const int answer = answerInForeground(question);
     m_shutdownQuestion = nullptr;
-    if (answer == QMessageBox::Yes) {
+    if (answer != QMessageBox::Yes)
+        return;
+    // Asked first: logind or polkit may refuse, and then the program must
+    // still be there. Once it has agreed the computer goes down, and the
+    // program closes as its last step.
+    if (m_session.requestPowerOff()) {
         m_window.exitProgram();
-        m_session.requestPowerOff();
+        return;
     }
+    QMessageBox refusal(QMessageBox::Warning, ApplicationTitle(), powerOffRefusedText, QMessageBox::Ok);
+    answerInForeground(refusal);
+}
+
+// The program may sit in the tray with no window of its own in front: the
+// box comes to the foreground before it waits for the answer.
+int HotkeyHandler::answerInForeground(QMessageBox &box)
+{
+    box.show();
+    m_session.activateWindow(&box);
+    return box.exec();
 }

@@ -20,6 +20,7 @@ class HotkeyHandler : public QObject
 
 public:
     static const QString shutdownQuestion;
+    static const QString powerOffRefusedText;
 
     HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent = nullptr);
 
@@ -28,7 +29,9 @@ public:
 
 private:
     void keyPressed(GlobalKey key);
+    void lookUpSelection();
     void askShutdown();
+    int answerInForeground(QMessageBox &box);
 
     DesktopSession &m_session;
     MainWindow &m_window;

@@ -9,7 +9,7 @@
 class QtDesktopSession : public DesktopSession
 {
 public:
-    QString selectedText() override;
+    void readSelectedText(SelectedText done) override;
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;
     void activateWindow(QWidget *window) override;

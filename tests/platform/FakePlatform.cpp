@@ -24,9 +24,9 @@ bool FakeGlobalKeys::press(GlobalKey key)
     return true;
 }
 
-QString FakeDesktopSession::selectedText()
+void FakeDesktopSession::readSelectedText(SelectedText done)
 {
-    return selection;
+    done(selectionOwnerAnswers ? std::optional<QString>(selection) : std::nullopt);
 }
 
 void FakeDesktopSession::sendVolumeKey(GlobalKey key)

@@ -32,18 +32,20 @@ public:
     int captureLetter = 0;
 };
 
-// The desktop for window tests: the selection is what the test sets, keys
+// The desktop for window tests: the selection is what the test sets (given
+// at once), keys
 // and power-off requests are only recorded. Windows are really shown,
 // raised and activated (offscreen too), and recorded.
 class FakeDesktopSession : public QtDesktopSession
 {
 public:
-    QString selectedText() override;
+    void readSelectedText(SelectedText done) override;
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;
     void activateWindow(QWidget *window) override;
 
     QString selection;
+    bool selectionOwnerAnswers = true; // false: as a stopped program, never
     QList<GlobalKey> volumeKeys;
     int powerOffRequests = 0;
     bool powerOffAccepted = true;

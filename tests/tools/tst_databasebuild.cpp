@@ -109,6 +109,14 @@ class TestDatabaseBuild : public QObject
         Fixtures::writeFile(coreutils + u"/coreutils.mo"_qs,
                             Fixtures::moCatalogue({{"_Copy", "_Kopyala"}, {"Remove %s", "%s kaldır"}, {"Paste", "Yapıştır"},
                                                    {"Cut", "Kes"}, {"Folder", "Klasör"}, {"File", "Dosya"}}));
+        if (withEnglishTurkish) {
+            const QString wordNet = cachePackage(cache, u"wordnet-base"_qs, u"usr/share/wordnet"_qs);
+            for (const char *list : {"noun.exc", "adj.exc", "adv.exc"})
+                Fixtures::writeFile(QDir(wordNet).filePath(QLatin1String(list)), "children child\n");
+            Fixtures::writeFile(QDir(wordNet).filePath(u"verb.exc"_qs), "went go\n");
+            Fixtures::writeFile(QDir(cache).filePath(u"wordnet-base/usr/share/doc/wordnet-base/copyright"_qs),
+                                "Files: *\nLicense: WordNet3.0\n WordNet 3.0 Copyright 2006 by Princeton University.\n");
+        }
         return cache;
     }
 
@@ -124,12 +132,16 @@ private slots:
         const auto copy = db->searchHeadwords(3, u"copy"_qs);
         QCOMPARE(copy.size(), size_t(1));
         QCOMPARE(db->meaning(3, copy[0].number), u"kopyala"_qs);
+        QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+        QCOMPARE(db->englishIrregularLemmas(u"children"_qs), QStringList{u"child"_qs});
 
         QVERIFY(result.progress.contains(u"1. İngilizce - Türkçe: 3 madde"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libreoffice-l10n-tr"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libgtk-3-common"_qs)); // gtk30.mo is not in the fixture
         for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils"})
             QVERIFY2(result.notice.contains(u"Paket: %1 1.0-1\n  Lisans: GPL-2+"_qs.arg(QLatin1String(package))), package);
+        QVERIFY(result.notice.contains(u"Paket: wordnet-base 1.0-1\n  Lisans: WordNet3.0\n"
+                                       "    WordNet 3.0 Copyright 2006 by Princeton University.\n"_qs));
     }
 
     void failsOnAMissingSourceAndWritesNothing()
@@ -153,10 +165,13 @@ private slots:
         const auto db = open(result);
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-eng-tur"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-tur-eng"_qs));
+        QVERIFY(result.progress.contains(u"Debian paketi: wordnet-base"_qs));
+        QVERIFY(db->englishIrregularLemmas(u"went"_qs).isEmpty());
         QVERIFY(db->searchHeadwords(1, u"*"_qs).empty());
         QCOMPARE(headwords(db->searchHeadwords(3, u"*"_qs)),
                  (QStringList{u"copy"_qs, u"cut"_qs, u"file"_qs, u"folder"_qs, u"paste"_qs}));
         QVERIFY(!result.notice.contains(u"dict-freedict"_qs));
+        QVERIFY(!result.notice.contains(u"wordnet-base"_qs));
     }
 
     void theSameSourcesGiveTheSameDatabase()
@@ -190,6 +205,9 @@ private slots:
         for (int dictionary : {2, 3, 4, 5, 6})
             QVERIFY2(!db->searchHeadwords(dictionary, u"*"_qs).empty(), qPrintable(QString::number(dictionary)));
         QVERIFY(result.notice.contains(QRegularExpression(u"Paket: dict-freedict-eng-tur \\d\\S*\n  Lisans: GPL-2\\+"_qs)));
+        QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+        QVERIFY(result.notice.contains(QRegularExpression(u"Paket: wordnet-base \\d\\S*\n  Lisans: WordNet3.0\n"
+                                                          "(    .*\n|\n)*    WordNet 3.0 Copyright 2006 by Princeton University."_qs)));
     }
 };
 
