@@ -17,9 +17,9 @@ HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWind
     connect(&keys, &GlobalKeys::pressed, this, &HotkeyHandler::keyPressed);
 }
 
-QString HotkeyHandler::ShutdownGuard() const
+bool HotkeyHandler::isShutdownQuestionOpen() const
 {
-    return m_shutdownQuestion ? QStringLiteral("Kapat") : QString();
+    return !m_shutdownQuestion.isNull();
 }
 
 void HotkeyHandler::keyPressed(GlobalKey key)
@@ -31,7 +31,7 @@ void HotkeyHandler::keyPressed(GlobalKey key)
     case GlobalKey::Capture:
         // While the shutdown question is open the lookup waits: answering
         // it comes first.
-        if (ShutdownGuard().isEmpty())
+        if (!isShutdownQuestionOpen())
             lookUpSelection();
         break;
     case GlobalKey::VolumeUp:

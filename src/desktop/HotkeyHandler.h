@@ -24,8 +24,7 @@ public:
 
     HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent = nullptr);
 
-    // "Kapat" while the shutdown question is open, empty otherwise.
-    QString ShutdownGuard() const;
+    bool isShutdownQuestionOpen() const;
 
 private:
     void keyPressed(GlobalKey key);

@@ -35,8 +35,6 @@ inline constexpr int cipherPageSize = 4096;
 // row per form and lemma: Bicim, AnaBicim, both in lower case.
 inline constexpr auto englishIrregularFormsTable = "IngilizceDuzensizBicimler";
 
-inline QString connectString(const QString &password) { return QStringLiteral(";Pwd=") + password; }
-
 // The search query a dictionary keeps in the file. It takes one parameter,
 // the pattern; the functions it calls are registered by the store at open.
 QString storedQueryText(const DictionaryEntry &dictionary);

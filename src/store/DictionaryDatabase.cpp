@@ -128,14 +128,6 @@ void checkVersions(sqlite3 *db, const QString &path)
                            .arg(HeadwordKey::algorithmVersion));
 }
 
-QString passwordFromConnect(const QString &connect)
-{
-    static const QString prefix = QStringLiteral(";Pwd=");
-    if (!connect.startsWith(prefix))
-        throw RuntimeError(SQLITE_MISUSE, QStringLiteral("Bağlantı metni \";Pwd=\" ile başlamıyor."));
-    return connect.mid(prefix.size());
-}
-
 // A pipe would stop the open itself, and an empty name opens a new,
 // temporary database.
 void requireRegularFile(const QString &path)
@@ -175,13 +167,12 @@ int progressHandler(void *calls)
 
 } // namespace
 
-std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &connect)
+std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &password)
 {
-    const QByteArray password = passwordFromConnect(connect).toUtf8();
     requireRegularFile(path);
     sqlite3 *db = nullptr;
     try {
-        db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        db = SqlCipher::openKeyed(path, password.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     } catch (const RuntimeError &error) {
         // The engine says what went wrong in English and never says where.
         throw RuntimeError(error.number(), QStringLiteral("Sözlük dosyası açılamadı: %1\n%2").arg(path, error.text()));
@@ -194,16 +185,16 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
         sqlite3_close(db);
         throw;
     }
-    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path, connect));
+    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path, password));
 }
 
 std::unique_ptr<DictionaryDatabase> DictionaryDatabase::openAgain() const
 {
-    return open(m_path, m_connect);
+    return open(m_path, m_password);
 }
 
-DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path, QString connect)
-    : m_db(db), m_path(std::move(path)), m_connect(std::move(connect))
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path, QString password)
+    : m_db(db), m_path(std::move(path)), m_password(std::move(password))
 {
     sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, longestValue);
     sqlite3_progress_handler(m_db, stepsPerProgressCall, progressHandler, &m_progressCalls);

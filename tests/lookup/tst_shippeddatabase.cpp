@@ -23,7 +23,7 @@ private slots:
     void initTestCase()
     {
         m_database = DictionaryDatabase::open(QStringLiteral(SHIPPED_DATABASE),
-                                              DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
+                                              QLatin1String(DatabaseFormat::defaultPassword));
     }
 
     void knownEntriesReadTheSame_data()

@@ -86,7 +86,7 @@ class TestDatabaseBuild : public QObject
 
     static std::unique_ptr<DictionaryDatabase> open(const Result &result)
     {
-        return DictionaryDatabase::open(result.databasePath, DatabaseFormat::connectString(password));
+        return DictionaryDatabase::open(result.databasePath, password);
     }
 
     QString sources(const QString &name, bool withEnglishTurkish, bool truncatedTurkishEnglish)
