@@ -10,18 +10,21 @@ packages=(
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
   fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils xkb-data x11-xkb-utils
   dbus-daemon python3-dbus python3-gi desktop-file-utils
-  dict-freedict-eng-tur dict-freedict-tur-eng wordnet-base
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
 done
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# The build fetches the dictionary's sources with `apt-get download`, which
+# needs the package lists even when nothing is missing here.
+if ((${#missing[@]})) || ! apt-cache policy dict-freedict-eng-tur 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
 if ((${#missing[@]})); then
   echo "Kuruluyor: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

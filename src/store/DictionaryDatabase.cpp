@@ -87,6 +87,47 @@ void registerFunctions(sqlite3 *db)
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_araliktir", 2, flags, nullptr, wholeRangeFunction, nullptr, nullptr));
 }
 
+// The version a file stamps under `name`, or 0 for a file made before the
+// stamps.
+int stampedVersion(sqlite3 *db, const char *name)
+{
+    SqlCipher::Statement table(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+    table.bind(1, QLatin1String(DatabaseFormat::versionTable));
+    if (!table.step())
+        return 0;
+    SqlCipher::Statement version(db, QStringLiteral("SELECT Deger FROM %1 WHERE Ad = ?1")
+                                         .arg(QLatin1String(DatabaseFormat::versionTable)));
+    version.bind(1, QLatin1String(name));
+    return version.step() ? static_cast<int>(version.integer(0)) : 0;
+}
+
+// A file written with another layout or another folding would answer
+// searches wrongly rather than fail, so it is refused before any search.
+void checkVersions(sqlite3 *db, const QString &path)
+{
+    int format = 0;
+    int sortKey = 0;
+    try {
+        format = stampedVersion(db, DatabaseFormat::formatVersionName);
+        sortKey = stampedVersion(db, DatabaseFormat::sortKeyVersionName);
+    } catch (const RuntimeError &) {
+        // Damage past the first page: each search that reaches it reports
+        // it, as the window expects of a damaged file.
+        return;
+    }
+    if (format == DatabaseFormat::formatVersion && sortKey == HeadwordKey::algorithmVersion)
+        return;
+    throw RuntimeError(SQLITE_FORMAT,
+                       QStringLiteral("Sözlük dosyası bu Mirsel sürümüyle uyumsuz: %1 (dosya biçimi %2, sıralama "
+                                      "anahtarı %3; bu sürüm biçim %4, anahtar %5 bekliyor). Programla gelen "
+                                      "Mirsel.vtb dosyasını kullanın ya da veritabanını yeniden derleyin.")
+                           .arg(path)
+                           .arg(format)
+                           .arg(sortKey)
+                           .arg(DatabaseFormat::formatVersion)
+                           .arg(HeadwordKey::algorithmVersion));
+}
+
 // A pipe would stop the open itself, and an empty name opens a new,
 // temporary database.
 void requireRegularFile(const QString &path)
@@ -138,6 +179,7 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
     }
     try {
         requireStoredQueries(db, path);
+        checkVersions(db, path);
         registerFunctions(db);
     } catch (...) {
         sqlite3_close(db);

@@ -218,6 +218,32 @@ private slots:
                  number);
     }
 
+    // A file from another layout or another folding would answer wrongly,
+    // not fail: it is refused at open, in words the user can act on.
+    void refusesAFileWithOtherVersions_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("made before the stamps") << QByteArray("DROP TABLE Surumler");
+        QTest::newRow("older layout") << QByteArray("UPDATE Surumler SET Deger = Deger - 1 WHERE Ad = 'DosyaBicimi'");
+        QTest::newRow("newer sort key") << QByteArray("UPDATE Surumler SET Deger = Deger + 1 WHERE Ad = 'SiraAnahtari'");
+        QTest::newRow("sort key unstamped") << QByteArray("DELETE FROM Surumler WHERE Ad = 'SiraAnahtari'");
+    }
+
+    void refusesAFileWithOtherVersions()
+    {
+        QFETCH(QByteArray, damage);
+        const QString path = copyOfFixture(QStringLiteral("stamp.vtb"));
+        execOn(path, damage.constData());
+        try {
+            DictionaryDatabase::open(path, password);
+            QFAIL("opened");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), SQLITE_FORMAT);
+            QVERIFY2(error.text().contains(u"bu Mirsel sürümüyle uyumsuz"_qs), qPrintable(error.text()));
+            QVERIFY(error.text().contains(path));
+        }
+    }
+
     // The meaning alone must refuse an index outside the catalogue too, not only after a search.
     void meaningRefusesAnIndexOutsideTheCatalogue()
     {
