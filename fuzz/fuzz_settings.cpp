@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     readTopMargin();
     readLeftMargin();
     databasePassword();
-    GetAllSettings(application, SettingKey::recentSearchesSection);
+    GetAllSettings(application, Settings::recentSearchesSection);
     if (!takeSettingsNotice().isEmpty()) {
         // Refused and moved aside.
         const QFileInfo file(path);
