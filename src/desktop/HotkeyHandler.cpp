@@ -4,7 +4,15 @@
 #include "lookup/MainWindow.h"
 #include "platform/DesktopSession.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QWindow>
+
+namespace {
+// A compositor that refuses the activation (no token) leaves the focus
+// where it is; the lookup then goes on with what can be read.
+constexpr int focusTimeoutMs = 1000;
+} // namespace
 
 const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
 
@@ -13,6 +21,9 @@ HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWind
     : QObject(parent), m_session(session), m_window(window)
 {
     connect(&keys, &GlobalKeys::pressed, this, &HotkeyHandler::keyPressed);
+    m_focusTimeout.setSingleShot(true);
+    m_focusTimeout.setInterval(focusTimeoutMs);
+    connect(&m_focusTimeout, &QTimer::timeout, this, &HotkeyHandler::lookUpOnceFocused);
 }
 
 QString HotkeyHandler::ShutdownGuard() const
@@ -27,10 +38,7 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         askShutdown();
         break;
     case GlobalKey::Capture:
-        // While the shutdown question is open the lookup waits: answering
-        // it comes first.
-        if (ShutdownGuard().isEmpty())
-            m_window.hotkeyPressed(m_session.selectedText());
+        captureSelection();
         break;
     case GlobalKey::VolumeUp:
     case GlobalKey::VolumeDown:
@@ -38,6 +46,39 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         m_session.sendVolumeKey(key);
         break;
     }
+}
+
+void HotkeyHandler::captureSelection()
+{
+    // While the shutdown question is open the lookup waits: answering it
+    // comes first.
+    if (!ShutdownGuard().isEmpty())
+        return;
+    if (!m_session.selectionNeedsFocus()) {
+        m_window.hotkeyPressed(m_session.selectedText());
+        return;
+    }
+    // Only the focused program is handed the selection: the window comes
+    // forward first and reads it once the focus has arrived.
+    m_window.showWindow();
+    if (m_window.isActiveWindow()) {
+        lookUpOnceFocused();
+        return;
+    }
+    if (!m_waitingForFocus) {
+        m_waitingForFocus = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (m_window.isActiveWindow())
+                lookUpOnceFocused();
+        });
+    }
+    m_focusTimeout.start();
+}
+
+void HotkeyHandler::lookUpOnceFocused()
+{
+    disconnect(m_waitingForFocus);
+    m_focusTimeout.stop();
+    m_window.hotkeyPressed(m_session.selectedText());
 }
 
 void HotkeyHandler::askShutdown()

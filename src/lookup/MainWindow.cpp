@@ -186,6 +186,8 @@ void MainWindow::askFirstUseQuestion()
 {
     if (!GetSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey).isEmpty())
         return;
+    if (m_keys && !m_keys->exist())
+        return; // the letter could never be used here; asked where it can
     if (m_dialogs.hideSplash)
         m_dialogs.hideSplash();
     const auto answer = QMessageBox::question(nullptr, QStringLiteral("Kısayol"), firstUseQuestion,

@@ -168,6 +168,28 @@ private slots:
         QVERIFY(hotkeyDialogShown);
     }
 
+    void firstUseQuestionIsNotAskedWithoutKeys()
+    {
+        resetSettings(true);
+        FakeGlobalKeys keys;
+        keys.available = false;
+        bool hotkeyDialogShown = false;
+        MainWindow form(dictionaries(), &keys, nullptr, {u"-x"_qs});
+        form.setDialogs({.hotkeyFirstUse = [&] { hotkeyDialogShown = true; }});
+        bool asked = false;
+        QTimer answerer; // should the question come all the same
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answerer.start(10);
+        form.load();
+        QVERIFY(!asked);
+        QVERIFY(!hotkeyDialogShown);
+    }
+
     void restoresDictionaryAndPosition()
     {
         saveLastDictionary(4);

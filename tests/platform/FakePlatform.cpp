@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 
+#include <QApplication>
 #include <QWidget>
 
 QString FakeGlobalKeys::registerKeys(int letter)
@@ -26,7 +27,7 @@ bool FakeGlobalKeys::press(GlobalKey key)
 
 QString FakeDesktopSession::selectedText()
 {
-    return selection;
+    return !needsFocus || QApplication::activeWindow() ? selection : QString();
 }
 
 void FakeDesktopSession::sendVolumeKey(GlobalKey key)
