@@ -2,11 +2,10 @@
 // tray (trayer), the keys come from xdotool, the selection from xclip, and
 // power-off goes to a stand-in logind on a private bus.
 
+#include "InstalledProgram.h"
 #include "platform/PeerProcess.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "store/DatabaseFormat.h"
-#include "store/DictionaryWriter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QString mainWindowTitle = QStringLiteral("^Pev Yazılım - Mirsel 2.18$");
 
 QString output(const QString &program, const QStringList &arguments)
 {
@@ -81,16 +78,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_qs)));
-        QDir().mkpath(m_dir.filePath(u"bin"_qs));
-        // The program finds its dictionary beside its own executable.
-        m_program = m_dir.filePath(u"bin/mirsel"_qs);
-        QVERIFY(QFile::copy(QStringLiteral(MIRSEL), m_program));
-        {
-            DictionaryWriter writer(m_dir.filePath(u"bin/Mirsel.vtb"_qs), QLatin1String(DatabaseFormat::defaultPassword));
-            for (const char *word : {"ağaç", "ağaççık", "kitap", "kitaplık"})
-                writer.addEntry(0, QString::fromUtf8(word), QStringLiteral("%1 anlamı").arg(QString::fromUtf8(word)));
-            writer.finish();
-        }
+        m_program = installProgram(m_dir.path());
+        QVERIFY(QFile::exists(m_program));
 
         m_bus = std::make_unique<PeerProcess>(
             QStringLiteral("dbus-daemon"), QStringList{u"--session"_qs, u"--nofork"_qs, u"--print-address"_qs,
