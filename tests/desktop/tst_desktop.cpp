@@ -3,6 +3,7 @@
 // power-off goes to a stand-in logind on a private bus.
 
 #include "InstalledProgram.h"
+#include "ProcessOutput.h"
 #include "platform/PeerProcess.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -15,17 +16,9 @@
 
 namespace {
 
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QStringList visibleWindows(const QStringList &search)
 {
-    return output(QStringLiteral("xdotool"), QStringList{u"search"_qs, u"--onlyvisible"_qs} + search)
+    return processOutput(QStringLiteral("xdotool"), QStringList{u"search"_qs, u"--onlyvisible"_qs} + search)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
@@ -58,7 +51,7 @@ class TestDesktop : public QObject
     {
         m_selection = std::make_unique<PeerProcess>(
             QStringLiteral("xclip"), QStringList{u"-quiet"_qs, u"-selection"_qs, u"primary"_qs, u"-i"_qs}, text.toUtf8());
-        QTRY_COMPARE(output(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
+        QTRY_COMPARE(processOutput(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
     }
 
     // Ended as logout and shutdown end it: closed like "Çıkış", the dictionary in use stored.

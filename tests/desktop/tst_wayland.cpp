@@ -4,6 +4,7 @@
 // Mirsel comes forward with the selected word looked up.
 
 #include "InstalledProgram.h"
+#include "ProcessOutput.h"
 #include "platform/PeerProcess.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -63,20 +64,11 @@ class TestWayland : public QObject
         return environment;
     }
 
-    QString run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-        process.waitForFinished(10000);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    }
-
     qint64 focused()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"SWAYSOCK"_qs, m_swaySocket);
-        const QString tree = run(u"swaymsg"_qs, {u"-r"_qs, u"-t"_qs, u"get_tree"_qs}, environment);
+        const QString tree = processOutput(u"swaymsg"_qs, {u"-r"_qs, u"-t"_qs, u"get_tree"_qs}, environment);
         return focusedProcess(QJsonDocument::fromJson(tree.toUtf8()).object());
     }
 
@@ -176,11 +168,11 @@ private slots:
         copy.setProcessEnvironment(environment);
         copy.start(u"wl-copy"_qs, {u"--primary"_qs, u"--foreground"_qs, u"ağaç"_qs});
         QVERIFY(copy.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(run(u"wl-paste"_qs, {u"--primary"_qs, u"--no-newline"_qs}, environment), u"ağaç"_qs,
+        QTRY_COMPARE_WITH_TIMEOUT(processOutput(u"wl-paste"_qs, {u"--primary"_qs, u"--no-newline"_qs}, environment), u"ağaç"_qs,
                                   5000);
 
         // What a desktop's launcher gives the program a shortcut starts.
-        const QString token = run(QStringLiteral(WAYLANDPEER), {}, environment);
+        const QString token = processOutput(QStringLiteral(WAYLANDPEER), {}, environment);
         QVERIFY(!token.isEmpty());
         environment.insert(u"XDG_ACTIVATION_TOKEN"_qs, token);
         QProcess command;
@@ -193,7 +185,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(settings().contains(u"Sira-1=ağaç\n"_qs), 5000);
 
         const QString screenshot = QDir(QCoreApplication::applicationDirPath()).filePath(u"wayland-lookup.png"_qs);
-        run(u"grim"_qs, {screenshot}, environment);
+        processOutput(u"grim"_qs, {screenshot}, environment);
         QVERIFY(QFile::exists(screenshot));
         qInfo("screenshot: %s", qPrintable(screenshot));
         copy.kill();
