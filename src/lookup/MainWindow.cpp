@@ -35,6 +35,8 @@ const QString MainWindow::recentSearchesSection = QStringLiteral("Arananlar");
 const QString MainWindow::tooShortText = QStringLiteral(" Lütfen, en az 2 karakter giriniz!");
 const QString MainWindow::notFoundText = QStringLiteral(" Aradığınız ifade sözlükte bulunamadı!");
 const QString MainWindow::searchRequestText = QStringLiteral(" Lütfen, bulmak istediğiniz sözcüğü \"Aranan Sözcük\" kutusuna yazınız!");
+const QString MainWindow::noTrayText =
+    QStringLiteral(" Bildirim alanı bulunamadı: Mirsel arka planda simge durumunda çalışıyor.");
 const QString MainWindow::exitQuestion = QStringLiteral("Programdan çıkmak istiyor musunuz?");
 const QString MainWindow::firstUseQuestion =
     QStringLiteral("Programı ilk kez kullanıyorsunuz, şimdi bir \"Kısayol Tuşu\" belirlemek ister misiniz?");
@@ -162,6 +164,8 @@ void MainWindow::load()
     step([&] {
         if (m_commandLine.isEmpty())
             show();
+        else if (!trayAvailable())
+            minimiseForLackOfTray();
     });
     step([&] {
         if (m_dialogs.closeSplash)
@@ -434,6 +438,23 @@ void MainWindow::hideTrayIcon()
         m_trayIcon->hide();
 }
 
+bool MainWindow::trayAvailable() const
+{
+    return m_trayIcon && m_trayIcon->isAvailable();
+}
+
+void MainWindow::minimiseForLackOfTray()
+{
+    // Hidden with no icon to bring it back, the program would run on out
+    // of the user's reach.
+    showMinimized();
+    if (m_noTrayExplained)
+        return;
+    m_noTrayExplained = true;
+    const QString shown = m_controls.statusLine->text();
+    showStatus(shown == searchRequestText || shown.isEmpty() ? noTrayText : shown + noTrayText);
+}
+
 void MainWindow::RegisterHotkeys()
 {
     if (!m_keys)
@@ -565,7 +586,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (userCloses) {
         if (ProgramSettings.runInBackground == 1) {
             event->ignore();
-            hide();
+            if (trayAvailable())
+                hide();
+            else
+                minimiseForLackOfTray();
             return;
         }
         if (!exitConfirmed()) {

@@ -41,6 +41,7 @@ public:
     static const QString notFoundText;
     static const QString searchRequestText;
     static const QString exitQuestion;
+    static const QString noTrayText;
     static const QString firstUseQuestion;
 
     // `dictionaries` may be null when the database could not be opened: every
@@ -92,6 +93,8 @@ protected:
 
 private:
     void bringForward();
+    bool trayAvailable() const;
+    void minimiseForLackOfTray();
     QString searchedText() const;
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
@@ -127,4 +130,5 @@ private:
     bool m_programCloses = false;
     bool m_finalClose = false;
     bool m_loading = false;
+    bool m_noTrayExplained = false; // the status line said once why the window is minimised
 };
