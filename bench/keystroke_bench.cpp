@@ -5,106 +5,25 @@
 // one of a million headwords.
 
 #include "BenchReport.h"
-#include "FakePlatform.h"
 #include "SyntheticDatabase.h"
-#include "base/RuntimeError.h"
-#include "lookup/HeadwordListModel.h"
-#include "lookup/MainWindow.h"
-#include "lookup/MeaningBox.h"
-#include "settings/ProgramSettings.h"
-#include "settings/SettingsStore.h"
+#include "TypingBench.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextStream>
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-// The processor time of this thread alone: other programs on a busy
-// machine stretch the wall clock, not this.
-double threadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-void press(QWidget *target, QChar letter)
-{
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-}
-
-struct Timing
-{
-    double search;  // key press handled: list filled, meaning shown
-    double painted; // and the window painted
-    double processor; // this thread's processor time up to the painted window
-    int rows;
-};
-
-class Bench
-{
-public:
-    Bench(DictionaryDatabase *database, int dictionary)
-        : m_form(database, &m_keys, &m_desktop, {})
-    {
-        m_form.load();
-        m_form.selectDictionary(dictionary);
-        if (!QTest::qWaitForWindowExposed(&m_form))
-            throw RuntimeError(1, QStringLiteral("pencere görünmedi"));
-    }
-
-    Timing type(const QString &prefix)
-    {
-        QComboBox *box = m_form.controls().searchBox;
-        box->setEditText(QString());
-        press(box->lineEdit(), prefix[0]);
-        QCoreApplication::processEvents();
-        const double processorStart = threadMilliseconds();
-        QElapsedTimer timer;
-        timer.start();
-        press(box->lineEdit(), prefix[1]);
-        const double search = double(timer.nsecsElapsed()) / 1e6;
-        QCoreApplication::processEvents();
-        const double painted = double(timer.nsecsElapsed()) / 1e6;
-        const double processor = threadMilliseconds() - processorStart;
-        const int rows = m_form.controls().headwords->rowCount();
-        if (rows > 0 && m_form.controls().meaningBox->document()->isEmpty())
-            throw RuntimeError(1, QStringLiteral("\"%1\": anlam gösterilmedi").arg(prefix));
-        return {search, painted, processor, rows};
-    }
-
-private:
-    FakeGlobalKeys m_keys;
-    FakeDesktopSession m_desktop;
-    MainWindow m_form;
-};
-
-QStringList twoLetterPrefixes()
-{
-    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    QStringList list;
-    for (QChar first : letters)
-        for (QChar second : letters)
-            list << QString(first) + second;
-    return list;
-}
 
 void benchmark(const QString &name, const QString &path, int dictionary)
 {
     const auto database =
         DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
-    Bench bench(database.get(), dictionary);
+    TypingBench bench(database.get(), dictionary);
     BenchReport::out() << name << '\n';
 
     struct Series
@@ -126,7 +45,7 @@ void benchmark(const QString &name, const QString &path, int dictionary)
 
     std::vector<std::pair<int, QString>> crowded;
     Series all;
-    for (const QString &prefix : twoLetterPrefixes()) {
+    for (const QString &prefix : TypingBench::twoLetterPrefixes()) {
         const Timing timing = bench.type(prefix);
         all.add(timing);
         crowded.emplace_back(timing.rows, prefix);
@@ -153,8 +72,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("0"));
-    readProgramSettings();
+    TypingBench::useDefaultSettings();
 
     return BenchReport::onRealAndSynthetic(argc, argv, benchmark);
 }

@@ -6,6 +6,8 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -55,5 +57,22 @@ int main(int argc, char *argv[])
                    pairs.append({QStringLiteral("Sira-%1").arg(k), QString::number(i + k)});
                SaveSettings(SettingsApplication, recentSearches, pairs);
            }) << " µs\n";
+
+    // A file grown by hand or by another program: the first read after it changed.
+    for (const int keys : {10'000, 80'000}) {
+        QList<QPair<QString, QString>> pairs;
+        for (int k = 0; k < keys; ++k)
+            pairs.append({QStringLiteral("Anahtar-%1").arg(k), QString::number(k)});
+        SaveSettings(SettingsApplication, QStringLiteral("Buyuk"), pairs);
+        out << "first read of a file with " << keys << " keys: "
+            << microsecondsEach(5, [&](int i) {
+                   SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
+                   QFile file(settingsFilePath(SettingsApplication)); // touched as if another program wrote it
+                   file.open(QIODevice::ReadWrite);
+                   file.setFileTime(QDateTime::currentDateTime().addSecs(i + 1), QFileDevice::FileModificationTime);
+                   GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName);
+               }) / 1000.0
+            << " ms (with one write)\n";
+    }
     return 0;
 }

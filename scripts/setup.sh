@@ -8,11 +8,11 @@ packages=(
   cmake g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-translations-l10n libsqlcipher-dev sqlcipher zlib1g-dev
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
-  fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils
+  fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils xkb-data x11-xkb-utils
   dbus-daemon python3-dbus python3-gi desktop-file-utils
   qt6-wayland sway wl-clipboard grim libwayland-dev wayland-protocols
   pulseaudio pulseaudio-utils xdg-desktop-portal
-  dict-freedict-eng-tur dict-freedict-tur-eng
+  dict-freedict-eng-tur dict-freedict-tur-eng wordnet-base
 )
 
 missing=()

@@ -10,6 +10,6 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-scripts/setup.sh
+MIRSEL_CMAKE_ARGS="-DBUILD_TESTING=ON ${MIRSEL_CMAKE_ARGS:-}" scripts/setup.sh
 cd "${MIRSEL_BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)" "$@"

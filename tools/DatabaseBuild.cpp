@@ -6,6 +6,7 @@
 #include "ReverseMerge.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
+#include "WordNetExceptions.h"
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryCatalogue.h"
@@ -36,6 +37,7 @@ constexpr SystemCatalogue systemCatalogues[] = {
 
 constexpr auto libreOfficePackage = "libreoffice-l10n-tr";
 constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/LC_MESSAGES";
+constexpr auto wordNetPackage = "wordnet-base";
 
 QString caption(int dictionary)
 {
@@ -176,15 +178,32 @@ void DatabaseBuild::addLibreOffice()
     m_rows[Computer] = miner.rows();
 }
 
+void DatabaseBuild::addWordNetExceptions()
+{
+    const QString package = QLatin1String(wordNetPackage);
+    try {
+        m_englishIrregularForms = WordNetExceptions::read(m_settings.wordNetFolder);
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("WordNet düzensiz biçimleri"), package, error.text());
+        return;
+    }
+    // The WordNet licence wants its notice and disclaimer on every copy of the data.
+    const QString licence = SourceNotice::licence(copyrightOf(package));
+    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri").arg(caption(EnglishTurkish)),
+                  package, QString(), licence, SourceNotice::licenceText(copyrightOf(package), licence)});
+    m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1\n").arg(m_englishIrregularForms.size());
+}
+
 void DatabaseBuild::run()
 {
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
+    addWordNetExceptions();
 
     const QDir output(m_settings.outputFolder);
     const auto counts = DatabaseFile::write(output.filePath(QLatin1String(DatabaseFormat::fileName)),
-                                            m_settings.password, m_rows);
+                                            m_settings.password, m_rows, m_englishIrregularForms);
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all())
         m_progress << QStringLiteral("%1. %2: %3 madde\n").arg(dictionary.index).arg(dictionary.buttonText)
                           .arg(counts[static_cast<size_t>(dictionary.index)]);

@@ -15,6 +15,7 @@ struct BuildSettings
     QString dictdFolder = QStringLiteral("/usr/share/dictd");
     QString catalogueFolder = QStringLiteral("/usr/share/locale/tr/LC_MESSAGES");
     QString libreOfficeRoot; // libreoffice-l10n-tr unpacked; empty when not fetched
+    QString wordNetFolder = QStringLiteral("/usr/share/wordnet"); // wordnet-base's exception lists
     QString password;
 };
 
@@ -36,10 +37,12 @@ private:
     void addFreeDict();
     void addSystemCatalogues();
     void addLibreOffice();
+    void addWordNetExceptions();
     void reportMissing(const QString &what, const QString &package, const QString &reason);
 
     BuildSettings m_settings;
     QTextStream &m_progress;
     DictionaryRows m_rows;
+    std::vector<IrregularForm> m_englishIrregularForms;
     SourceNotice m_notice;
 };

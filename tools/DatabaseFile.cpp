@@ -28,13 +28,15 @@ std::vector<DictionaryRow> DatabaseFile::prepared(const std::vector<DictionaryRo
     return unique;
 }
 
-std::array<int, 7> DatabaseFile::write(const QString &path, const QString &password, const DictionaryRows &rows)
+std::array<int, DictionaryCatalogue::count> DatabaseFile::write(const QString &path, const QString &password,
+                                                                const DictionaryRows &rows,
+                                                                const std::vector<IrregularForm> &englishIrregularForms)
 {
     const QString temporary = QFileInfo(path).absolutePath() + QStringLiteral("/.%1.yapiliyor-%2")
                                                                    .arg(QFileInfo(path).fileName())
                                                                    .arg(QCoreApplication::applicationPid());
     QFile::remove(temporary);
-    std::array<int, 7> counts{};
+    std::array<int, DictionaryCatalogue::count> counts{};
     try {
         {
             DictionaryWriter writer(temporary, password);
@@ -44,6 +46,8 @@ std::array<int, 7> DatabaseFile::write(const QString &path, const QString &passw
                     writer.addEntry(static_cast<int>(dictionary), row.headword, row.meaning);
                 counts[dictionary] = static_cast<int>(unique.size());
             }
+            for (const IrregularForm &irregular : englishIrregularForms)
+                writer.addEnglishIrregularForm(irregular.form, irregular.lemma);
             writer.finish();
         }
         // rename(2) replaces the old file in one step.

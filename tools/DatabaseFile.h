@@ -1,12 +1,13 @@
 #pragma once
 
 #include "DictionaryRow.h"
+#include "store/DictionaryCatalogue.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
-using DictionaryRows = std::array<std::vector<DictionaryRow>, 7>;
+using DictionaryRows = std::array<std::vector<DictionaryRow>, DictionaryCatalogue::count>;
 
 // Writes the rows of the seven dictionaries into a new database file. The
 // file is built under a temporary name beside `path` and renamed over it
@@ -18,6 +19,7 @@ namespace DatabaseFile {
 std::vector<DictionaryRow> prepared(const std::vector<DictionaryRow> &rows);
 
 // Returns the number of rows written per dictionary; throws RuntimeError.
-std::array<int, 7> write(const QString &path, const QString &password, const DictionaryRows &rows);
+std::array<int, DictionaryCatalogue::count> write(const QString &path, const QString &password, const DictionaryRows &rows,
+                                                  const std::vector<IrregularForm> &englishIrregularForms = {});
 
 } // namespace DatabaseFile

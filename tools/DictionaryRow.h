@@ -10,3 +10,12 @@ struct DictionaryRow
 
     bool operator==(const DictionaryRow &) const = default;
 };
+
+// An English form that no ending rule explains, with one of its lemmas.
+struct IrregularForm
+{
+    QString form;
+    QString lemma;
+
+    bool operator==(const IrregularForm &) const = default;
+};

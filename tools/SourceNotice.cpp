@@ -16,11 +16,15 @@ QString SourceNotice::text() const
         "Mirsel.vtb, aşağıdaki Debian paketlerinin içeriğinden derlenmiştir.\n"
         "Her kaynak kendi lisansıyla dağıtılır; lisans metinleri paketlerin\n"
         "/usr/share/doc/<paket>/copyright dosyalarındadır.\n");
-    for (const Source &source : m_sources)
+    for (const Source &source : m_sources) {
         text += QStringLiteral("\n%1\n  Paket: %2 %3\n  Lisans: %4\n")
                     .arg(source.dictionaries, source.package,
                          source.version.isEmpty() ? QStringLiteral("(sürüm bilinmiyor)") : source.version,
                          source.licence.isEmpty() ? QStringLiteral("paketin copyright dosyasına bakınız") : source.licence);
+        if (!source.terms.isEmpty())
+            for (const QString &line : source.terms.split(u'\n'))
+                text += (line.isEmpty() ? QString() : QStringLiteral("    ") + line) + u'\n';
+    }
     return text;
 }
 
@@ -99,4 +103,24 @@ QString SourceNotice::licence(const QString &copyrightPath, const QStringList &f
     // /usr/share/common-licenses.
     static const QRegularExpression commonLicence(QStringLiteral("/usr/share/common-licenses/([\\w.+-]+?)\\.?(?:[\\s'\",;]|$)"));
     return commonLicence.match(text).captured(1);
+}
+
+QString SourceNotice::licenceText(const QString &copyrightPath, const QString &licence)
+{
+    QFile file(copyrightPath);
+    if (!file.open(QIODevice::ReadOnly) || licence.isEmpty())
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QString heading = QStringLiteral("License: ") + licence;
+    // A "Files:" paragraph may only name the licence that a later paragraph spells out.
+    for (auto start = lines.begin(); start != lines.end(); ++start) {
+        if (start->trimmed() != heading)
+            continue;
+        QStringList body;
+        for (auto line = start + 1; line != lines.end() && line->startsWith(u' '); ++line)
+            body.append(line->trimmed() == u"." ? QString() : line->mid(1));
+        if (!body.isEmpty())
+            return body.join(u'\n');
+    }
+    return {};
 }

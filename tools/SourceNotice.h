@@ -16,6 +16,7 @@ public:
         QString package;
         QString version;
         QString licence;
+        QString terms = {}; // what the licence asks to go with every copy: its notice and disclaimer
     };
 
     void add(const Source &source) { m_sources.push_back(source); }
@@ -34,6 +35,9 @@ public:
     // file whose "Files:" names one of `filePatterns` (tried in order); for a
     // file in free form, the first licence it names in /usr/share/common-licenses.
     static QString licence(const QString &copyrightPath, const QStringList &filePatterns = {QStringLiteral("*")});
+    // The text of the licence named `licence` in a machine-readable copyright
+    // file, its " ." lines made blank; empty when the file does not hold it.
+    static QString licenceText(const QString &copyrightPath, const QString &licence);
 
 private:
     std::vector<Source> m_sources;

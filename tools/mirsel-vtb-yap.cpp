@@ -26,7 +26,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption libreOffice(QStringLiteral("libreoffice"),
                                          QStringLiteral("libreoffice-l10n-tr paketinin açıldığı klasör."),
                                          QStringLiteral("KLASÖR"));
-    parser.addOptions({output, dictd, catalogues, libreOffice});
+    const QCommandLineOption wordNet(QStringLiteral("wordnet"),
+                                     QStringLiteral("WordNet'in düzensiz biçim listelerinin (noun.exc …) klasörü."),
+                                     QStringLiteral("KLASÖR"), QStringLiteral("/usr/share/wordnet"));
+    parser.addOptions({output, dictd, catalogues, libreOffice, wordNet});
     parser.process(app);
 
     QTextStream progress(stdout);
@@ -40,6 +43,7 @@ int main(int argc, char *argv[])
     settings.dictdFolder = parser.value(dictd);
     settings.catalogueFolder = parser.value(catalogues);
     settings.libreOfficeRoot = parser.value(libreOffice);
+    settings.wordNetFolder = parser.value(wordNet);
     settings.password = QLatin1String(DatabaseFormat::defaultPassword);
 
     QElapsedTimer timer;

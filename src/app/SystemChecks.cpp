@@ -27,10 +27,13 @@ PlatformReport PlatformReport::current()
     return {QSysInfo::kernelType(), QVersionNumber::fromString(QLatin1String(qVersion()))};
 }
 
+namespace {
+const QVersionNumber builtForQt(QT_VERSION_MAJOR, QT_VERSION_MINOR);
+} // namespace
+
 bool isSupportedPlatform(const PlatformReport &platform)
 {
-    static const QVersionNumber builtFor(QT_VERSION_MAJOR, QT_VERSION_MINOR);
-    return platform.kernelType == QLatin1String("linux") && platform.qtRuntime >= builtFor;
+    return platform.kernelType == QLatin1String("linux") && platform.qtRuntime >= builtForQt;
 }
 
 bool CheckOperatingSystem(const PlatformReport &platform)
@@ -38,7 +41,8 @@ bool CheckOperatingSystem(const PlatformReport &platform)
     if (isSupportedPlatform(platform))
         return true;
     Procedure(Procedure::OnError::Ignore)([] {
-        CentredMessageBox(StringTableText(StringId::UnsupportedSystem), QMessageBox::Ok, QMessageBox::Critical);
+        CentredMessageBox(StringTableText(StringId::UnsupportedSystem).arg(builtForQt.toString()), QMessageBox::Ok,
+                          QMessageBox::Critical);
     });
     return false;
 }

@@ -8,6 +8,10 @@
 class RuntimeError : public std::exception
 {
 public:
+    // The program's own numbers, kept from its earlier versions because users
+    // quote them in bug reports.
+    static constexpr int invalidIndex = 9; // a dictionary or list row that does not exist
+
     RuntimeError(int number, QString text)
         : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}
 

@@ -15,6 +15,8 @@ constexpr int focusTimeoutMs = 1000;
 } // namespace
 
 const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
+const QString HotkeyHandler::powerOffRefusedText =
+    QStringLiteral("Bilgisayar kapatılamadı: oturum yöneticisi buna izin vermedi. Program çalışmaya devam ediyor.");
 
 
 HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent)
@@ -23,7 +25,7 @@ HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWind
     connect(&keys, &GlobalKeys::pressed, this, &HotkeyHandler::keyPressed);
     m_focusTimeout.setSingleShot(true);
     m_focusTimeout.setInterval(focusTimeoutMs);
-    connect(&m_focusTimeout, &QTimer::timeout, this, &HotkeyHandler::lookUpOnceFocused);
+    connect(&m_focusTimeout, &QTimer::timeout, this, &HotkeyHandler::readSelection);
 }
 
 QString HotkeyHandler::ShutdownGuard() const
@@ -48,37 +50,38 @@ void HotkeyHandler::keyPressed(GlobalKey key)
     }
 }
 
+// The window comes forward at once; the selection follows when the program
+// that holds it answers, and one that does not leaves the search box as it is.
 void HotkeyHandler::captureSelection()
 {
     // While the shutdown question is open the lookup waits: answering it
     // comes first.
     if (!ShutdownGuard().isEmpty())
         return;
-    if (!m_session.selectionNeedsFocus()) {
-        m_window.hotkeyPressed(m_session.selectedText());
-        return;
-    }
-    // Only the focused program is handed the selection: the window comes
-    // forward first and reads it once the focus has arrived.
-    m_window.showWindow();
-    if (m_window.isActiveWindow()) {
-        lookUpOnceFocused();
+    m_window.comeForwardForHotkey();
+    // Where only the focused program is handed the selection, it is read
+    // once the focus has arrived.
+    if (!m_session.selectionNeedsFocus() || m_window.isActiveWindow()) {
+        readSelection();
         return;
     }
     if (!m_waitingForFocus) {
         m_waitingForFocus = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
             if (m_window.isActiveWindow())
-                lookUpOnceFocused();
+                readSelection();
         });
     }
     m_focusTimeout.start();
 }
 
-void HotkeyHandler::lookUpOnceFocused()
+void HotkeyHandler::readSelection()
 {
     disconnect(m_waitingForFocus);
     m_focusTimeout.stop();
-    m_window.hotkeyPressed(m_session.selectedText());
+    m_session.readSelectedText([handler = QPointer<HotkeyHandler>(this)](const std::optional<QString> &text) {
+        if (handler && text)
+            handler->m_window.lookUpSelectedText(*text);
+    });
 }
 
 void HotkeyHandler::askShutdown()
@@ -91,12 +94,26 @@ void HotkeyHandler::askShutdown()
     QMessageBox question(QMessageBox::Question, ApplicationTitle(), shutdownQuestion,
                          QMessageBox::Yes | QMessageBox::No);
     m_shutdownQuestion = &question;
-    question.show();
-    m_session.activateWindow(&question);
-    const int answer = question.exec();
+    const int answer = answerInForeground(question);
     m_shutdownQuestion = nullptr;
-    if (answer == QMessageBox::Yes) {
+    if (answer != QMessageBox::Yes)
+        return;
+    // Asked first: logind or polkit may refuse, and then the program must
+    // still be there. Once it has agreed the computer goes down, and the
+    // program closes as its last step.
+    if (m_session.requestPowerOff()) {
         m_window.exitProgram();
-        m_session.requestPowerOff();
+        return;
     }
+    QMessageBox refusal(QMessageBox::Warning, ApplicationTitle(), powerOffRefusedText, QMessageBox::Ok);
+    answerInForeground(refusal);
+}
+
+// The program may sit in the tray with no window of its own in front: the
+// box comes to the foreground before it waits for the answer.
+int HotkeyHandler::answerInForeground(QMessageBox &box)
+{
+    box.show();
+    m_session.activateWindow(&box);
+    return box.exec();
 }

@@ -21,6 +21,7 @@ class HotkeyHandler : public QObject
 
 public:
     static const QString shutdownQuestion;
+    static const QString powerOffRefusedText;
 
     HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent = nullptr);
 
@@ -34,7 +35,8 @@ public:
 private:
     void keyPressed(GlobalKey key);
     void askShutdown();
-    void lookUpOnceFocused();
+    void readSelection();
+    int answerInForeground(QMessageBox &box);
 
     DesktopSession &m_session;
     MainWindow &m_window;

@@ -1,11 +1,13 @@
 #include "HeadwordListModel.h"
 
 #include "base/RuntimeError.h"
-#include "store/HeadwordKey.h"
 
-void HeadwordListModel::fill(std::vector<HeadwordRow> rows)
+#include <algorithm>
+
+void HeadwordListModel::fill(int dictionary, std::vector<HeadwordEntries> rows)
 {
     beginResetModel();
+    m_dictionary = dictionary;
     m_rows = std::move(rows);
     endResetModel();
 }
@@ -14,22 +16,21 @@ void HeadwordListModel::clear()
 {
     if (m_rows.empty())
         return;
-    fill({});
+    fill(m_dictionary, {});
 }
 
-const HeadwordRow &HeadwordListModel::row(int index) const
+const HeadwordEntries &HeadwordListModel::row(int index) const
 {
     if (index < 0 || size_t(index) >= m_rows.size())
         throw RuntimeError(381, QStringLiteral("Listede %1 numaralı satır yok.").arg(index));
     return m_rows[size_t(index)];
 }
 
-int HeadwordListModel::firstRowBeginningWith(const QString &text, HeadwordLanguage language) const
+int HeadwordListModel::rowOf(const QString &headword) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (HeadwordKey::beginsWith(m_rows[i].headword, text, language))
-            return int(i);
-    return -1;
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [&](const HeadwordEntries &row) { return row.headword == headword; });
+    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
 }
 
 int HeadwordListModel::rowCount(const QModelIndex &parent) const

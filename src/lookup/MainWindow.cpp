@@ -5,12 +5,15 @@
 #include "LabelFocusColour.h"
 #include "MeaningBox.h"
 #include "SearchText.h"
+#include "StatusLine.h"
 #include "TrayIcon.h"
+#include "WordResolver.h"
 #include "base/CentredMessageBox.h"
 #include "base/ErrorHandling.h"
 #include "base/ProgramValues.h"
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
+#include "settings/FontFamilies.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "store/DictionaryDatabase.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShowEvent>
 
 const QString MainWindow::recentSearchesSection = QStringLiteral("Arananlar");
 const QString MainWindow::tooShortText = QStringLiteral(" Lütfen, en az 2 karakter giriniz!");
@@ -183,7 +187,35 @@ void MainWindow::restorePosition()
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
     const double top = readTopMargin().value_or((m_twips.fromPixels(screenArea.height()) - windowHeight) / 2.0);
     const double left = readLeftMargin().value_or((m_twips.fromPixels(screenArea.width()) - windowWidth) / 2.0);
-    move(m_twips.toPixels(qRound(left)), m_twips.toPixels(qRound(top)));
+    // Far beyond any screen, and still a number of pixels an int holds;
+    // showing the window brings it onto a screen.
+    const auto reasonable = [](double twips) { return qRound(qBound(-1.0e7, twips, 1.0e7)); };
+    move(m_twips.toPixels(reasonable(left)), m_twips.toPixels(reasonable(top)));
+}
+
+// The stored corner may lie off every screen (a monitor since unplugged, a
+// smaller resolution, a value edited by hand), and a monitor may go while
+// the window waits in the tray. Each time it is shown, with its frame
+// known, the window comes inside the available area of the screen under
+// its middle, or of the primary one when it is on none.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous() && isInNormalState())
+        move(keptOnScreen(pos()));
+}
+
+QPoint MainWindow::keptOnScreen(QPoint corner) const
+{
+    const QSize size = frameGeometry().size();
+    const QScreen *target = QGuiApplication::screenAt(corner + QPoint(size.width() / 2, size.height() / 2));
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (!target)
+        return corner;
+    const QRect area = target->availableGeometry();
+    return {qBound(area.left(), corner.x(), qMax(area.left(), area.right() + 1 - size.width())),
+            qBound(area.top(), corner.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
 }
 
 void MainWindow::askFirstUseQuestion()
@@ -222,7 +254,7 @@ void MainWindow::setSearchedText(const QString &text)
 
 void MainWindow::showStatus(const QString &text)
 {
-    m_controls.statusLine->setText(text);
+    m_controls.statusLine->showMessage(text);
 }
 
 void MainWindow::moveToEnd()
@@ -235,9 +267,14 @@ void MainWindow::searchWord()
 {
     const MainWindowControls &d = m_controls;
     Procedure step(Procedure::OnError::Report);
+    step([&] {
+        if (SearchText::arrivedAtOnce(m_previousText, searchedText()))
+            setSearchedText(SearchText::clean(searchedText()));
+    });
     step([&] { setSearchedText(SearchText::removeLeadingBlanks(searchedText())); });
     step([&] { setSearchedText(SearchText::cutToMaximumLength(searchedText())); });
     step([&] { moveToEnd(); });
+    m_previousText = searchedText();
     if (searchedText().isEmpty()) {
         d.searchBox->setFocus();
         return;
@@ -269,22 +306,15 @@ void MainWindow::searchWord()
             d.standByList->repaint();
         });
         std::vector<HeadwordRow> rows;
+        WordResolution resolution;
         step([&] {
             if (!m_dictionaries)
                 throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
             rows = m_dictionaries->searchHeadwords(
                 m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
+            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows);
         });
-        if (!rows.empty()) {
-            step([&] { d.headwords->fill(std::move(rows)); });
-            step([&] {
-                const HeadwordLanguage language = DictionaryCatalogue::at(m_currentDictionary).language;
-                const int first = d.headwords->firstRowBeginningWith(searchedText(), language);
-                if (first >= 0)
-                    d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(first),
-                                                                       QItemSelectionModel::ClearAndSelect);
-            });
-        }
+        step([&] { showResolution(HeadwordEntryList::group(rows), resolution); });
         step([&] {
             d.headwordList->show();
             d.standByList->hide();
@@ -296,10 +326,30 @@ void MainWindow::searchWord()
                 if (ProgramSettings.keepRecentSearches == 1)
                     addRecentSearch(*d.searchBox, recentSearchesSection);
             });
-            step([&] { showStatus(QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount())); });
+            step([&] {
+                const QString how = resolution.description(text);
+                showStatus(!how.isEmpty() ? how
+                                          : QStringLiteral(" Toplam %1 sözcük bulundu!").arg(d.headwords->rowCount()));
+            });
         }
     }
     finishSearch();
+}
+
+// The headword the text was resolved to heads the list and is selected;
+// one that only begins with the text keeps its place among the others.
+void MainWindow::showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution)
+{
+    using Route = WordResolution::Route;
+    const MainWindowControls &d = m_controls;
+    if (resolution.route == Route::Itself || resolution.route == Route::WordForm || resolution.route == Route::Spelling)
+        listed = HeadwordEntryList::withFirst(std::move(listed), resolution.entries);
+    if (listed.empty())
+        return;
+    d.headwords->fill(m_currentDictionary, std::move(listed));
+    const int selected = d.headwords->rowOf(resolution.entries.headword);
+    if (selected >= 0)
+        d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(selected), QItemSelectionModel::ClearAndSelect);
 }
 
 void MainWindow::finishSearch()
@@ -346,15 +396,15 @@ void MainWindow::showSelectedMeaning()
     const MainWindowControls &d = m_controls;
     Procedure step(Procedure::OnError::Report);
     const DictionaryEntry *dictionary = nullptr;
-    const HeadwordRow *row = nullptr;
+    const HeadwordEntries *row = nullptr;
     QString meaning;
-    step([&] { dictionary = &DictionaryCatalogue::at(m_currentDictionary); });
+    step([&] { dictionary = &DictionaryCatalogue::at(d.headwords->dictionary()); });
     step([&] { row = &d.headwords->row(d.headwordList->currentIndex().row()); });
     step([&] {
         if (!m_dictionaries)
             throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
         if (dictionary && row)
-            meaning = m_dictionaries->meaning(dictionary->index, row->number);
+            meaning = HeadwordEntryList::meaning(*m_dictionaries, dictionary->index, *row);
     });
     step([&] {
         d.meaningBox->clear();
@@ -391,7 +441,7 @@ void MainWindow::copyMeaning()
 
 void MainWindow::styleMeaningBox()
 {
-    m_controls.meaningBox->restyle(ProgramSettings.fontName,
+    m_controls.meaningBox->restyle(FontFamilies::resolved(ProgramSettings.fontName),
                                                    FontSizes.at(size_t(ProgramSettings.fontSize)),
                                                    backgroundColour(ProgramSettings.background),
                                                    m_twips.toPixels(meaningMargin));
@@ -535,7 +585,7 @@ void MainWindow::bringForward()
         activateWindow();
 }
 
-void MainWindow::hotkeyPressed(const QString &selectedText)
+void MainWindow::comeForwardForHotkey()
 {
     if (isMinimized())
         showNormal();
@@ -543,9 +593,15 @@ void MainWindow::hotkeyPressed(const QString &selectedText)
         show();
     bringForward();
     QCoreApplication::processEvents();
-    // A selection often carries the line break or the blanks around the
-    // word; the search box gets the word alone and searches it at once.
-    if (const QString text = selectedText.trimmed(); !text.isEmpty()) {
+    m_controls.searchBox->setFocus();
+}
+
+void MainWindow::lookUpSelectedText(const QString &selectedText)
+{
+    // A selection often carries the line break, the blanks or the
+    // punctuation around the word; the search box gets the word alone and
+    // searches it at once.
+    if (const QString text = SearchText::clean(selectedText); !text.isEmpty()) {
         setSearchedText(text);
         QCoreApplication::processEvents();
     }

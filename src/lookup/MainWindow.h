@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeadwordEntries.h"
 #include "MainWindowControls.h"
 #include "MainWindowMenus.h"
 #include "RecentSearches.h"
@@ -15,6 +16,7 @@ class DictionaryDatabase;
 class GlobalKeys;
 class QComboBox;
 class TrayIcon;
+struct WordResolution;
 
 // The dialogs the lookup window opens. Each does nothing until the program
 // wires it.
@@ -67,9 +69,10 @@ public:
     void UnregisterHotkeys();
 
     void showWindow() override;
-    // The system-wide capture key: the window comes forward and looks up
-    // the text selected in another program, when there is one.
-    void hotkeyPressed(const QString &selectedText);
+    // The system-wide capture key: first the window comes forward, then it
+    // looks up the text selected in another program once that has come.
+    void comeForwardForHotkey();
+    void lookUpSelectedText(const QString &selectedText);
     void clearRecentSearches() override;
     void restyleMeaning() override;
 
@@ -89,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -99,11 +103,13 @@ private:
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
     void moveToEnd();
+    void showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution);
     void finishSearch();
     void connectControls();
     bool isInNormalState() const;
     bool exitConfirmed();
     void restorePosition();
+    QPoint keptOnScreen(QPoint corner) const;
     void openSettingsDialog(bool fontPage);
     void askFirstUseQuestion();
     void styleMeaningBox();
@@ -124,6 +130,7 @@ private:
     TrayIcon *m_trayIcon = nullptr;
 
     int m_currentDictionary = 0;
+    QString m_previousText; // as the last search left it: a paste is told by what it adds at once
     bool m_searching = false;
     bool m_searchPending = false; // a change arrived while a search was running
     bool m_busyCursor = false;

@@ -3,6 +3,7 @@
 #include "DictionaryButton.h"
 #include "HeadwordListModel.h"
 #include "MeaningBox.h"
+#include "StatusLine.h"
 #include "Twips.h"
 #include "store/DictionaryCatalogue.h"
 
@@ -92,6 +93,7 @@ void MainWindowControls::build(QMainWindow &window, const Twips &twips)
     captions[1]->setBuddy(headwordList);
 
     standByList = place(new QListWidget(clientArea), twips, 270, 2250, 2445, 3570);
+    standByList->setWordWrap(true); // the line is wider than the list
     standByList->addItem(QStringLiteral("Yükleniyor, lütfen bekleyiniz!!"));
     standByList->setEnabled(false);
     standByList->hide();
@@ -111,8 +113,7 @@ void MainWindowControls::build(QMainWindow &window, const Twips &twips)
     meaningBox->setFrameStyle(QFrame::NoFrame);
 
     QStatusBar *statusBar = window.statusBar();
-    statusBar->setFixedHeight(twips.toPixels(statusBarHeight));
-    statusLine = new QLabel(statusBar);
+    statusLine = new StatusLine(statusBar, twips.toPixels(statusBarHeight));
     statusBar->addWidget(statusLine, 1);
     datePanel = new QLabel(QStringLiteral("13.02.2022"), statusBar);
     datePanel->setAlignment(Qt::AlignCenter);
@@ -123,4 +124,9 @@ void MainWindowControls::build(QMainWindow &window, const Twips &twips)
     QWidget::setTabOrder(clearButton, wholeWordsBox);
     QWidget::setTabOrder(wholeWordsBox, headwordList);
     QWidget::setTabOrder(headwordList, meaningBox);
+    QWidget *previous = meaningBox;
+    for (DictionaryButton *button : dictionaryButtons) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DictionaryCatalogue.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -15,6 +17,7 @@ class QListWidget;
 class QMainWindow;
 class QPushButton;
 class QWidget;
+class StatusLine;
 class Twips;
 
 // The lookup window's controls, each at its designed place in twips. The
@@ -34,11 +37,11 @@ struct MainWindowControls
     HeadwordListModel *headwords = nullptr;
     QListWidget *standByList = nullptr;
     QWidget *buttonBackdrop = nullptr;
-    std::array<DictionaryButton *, 7> dictionaryButtons{};
+    std::array<DictionaryButton *, DictionaryCatalogue::count> dictionaryButtons{};
     QFrame *meaningFrame = nullptr;
     MeaningBox *meaningBox = nullptr;
     QFrame *menuLine = nullptr; // the etched line under the menu bar
-    QLabel *statusLine = nullptr;  // first panel of the status bar
+    StatusLine *statusLine = nullptr; // first panel of the status bar
     QLabel *datePanel = nullptr;
 
     void build(QMainWindow &window, const Twips &twips);

@@ -1,10 +1,10 @@
 #include "TerminalLookup.h"
 
 #include "SearchText.h"
+#include "WordResolver.h"
 #include "base/RuntimeError.h"
 #include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
-#include "store/HeadwordKey.h"
 
 #include <QCommandLineParser>
 
@@ -68,28 +68,30 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
     if (dictionary < 0)
         return usageError(QStringLiteral("bilinmeyen sözlük: %1").arg(parser.value(dictionaryOption)));
 
-    const QString text = SearchText::normalise(parser.positionalArguments().join(u' '));
+    // The text arrives whole, as a paste does, and is cleaned as one.
+    const QString text = SearchText::normalise(SearchText::clean(parser.positionalArguments().join(u' ')));
     if (text.size() < SearchText::minimumLength)
         return {NotFound, {}, " Lütfen, en az 2 karakter giriniz!\n"};
     const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : defaultDatabase;
     try {
         DictionaryDatabase &database = databaseAt(path);
         const auto rows = database.searchHeadwords(dictionary, SearchText::pattern(text, parser.isSet(wholeWordOption)));
-        if (rows.empty())
+        const WordResolution resolution =
+            parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, rows);
+        if (rows.empty() && resolution.route == WordResolution::Route::None)
             return {NotFound, {}, " Aradığınız ifade sözlükte bulunamadı!\n"};
-        const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
-        const auto selected = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
-            return HeadwordKey::beginsWith(row.headword, text, language);
-        });
-        QString out;
         // Without an entry the window would select, the list is the answer.
-        if (parser.isSet(listOption) || selected == rows.end()) {
-            for (const HeadwordRow &row : rows)
-                out += row.headword + u'\n';
-        } else {
-            out = selected->headword + QLatin1String(": ") + database.meaning(dictionary, selected->number) + u'\n';
+        if (resolution.route == WordResolution::Route::None) {
+            QString out;
+            for (const HeadwordEntries &entries : HeadwordEntryList::group(rows))
+                out += entries.headword + u'\n';
+            return {Found, out.toStdString(), {}};
         }
-        return {Found, out.toStdString(), {}};
+        const HeadwordEntries &entries = resolution.entries;
+        const QString out = entries.headword + QLatin1String(": ")
+                            + HeadwordEntryList::meaning(database, dictionary, entries) + u'\n';
+        const QString how = resolution.description(text);
+        return {Found, out.toStdString(), how.isEmpty() ? std::string() : (how + u'\n').toStdString()};
     } catch (const RuntimeError &error) {
         return {DatabaseError, {},
                 QStringLiteral("Hata Kodu: %1  Hata Mesajı: %2\n").arg(QString::number(error.number()), error.text()).toStdString()};

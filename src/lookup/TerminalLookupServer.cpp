@@ -1,24 +1,25 @@
 #include "TerminalLookupServer.h"
 
-#include "TerminalLookup.h"
+#include "TerminalWire.h"
 #include "platform/OwnUserConnection.h"
 #include "platform/RuntimeFolder.h"
-#include "store/DictionaryDatabase.h"
 
 #include <QFile>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-// A client that stops half-way is dropped rather than kept.
+// A client that stops half-way through its request is dropped rather than kept.
 constexpr int requestTimeoutMs = 3000;
 
 } // namespace
 
-TerminalLookupServer::TerminalLookupServer(DictionaryDatabase *resident, QObject *parent)
-    : QObject(parent), m_resident(resident)
+TerminalLookupServer::TerminalLookupServer(const DictionaryDatabase *resident, QObject *parent)
+    : QObject(parent), m_worker(resident)
 {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
@@ -39,11 +40,12 @@ bool TerminalLookupServer::listen()
 
 void TerminalLookupServer::serve(QLocalSocket *socket)
 {
-    if (!admitOwnUserConnection(socket, requestTimeoutMs))
+    QTimer *deadline = admitOwnUserConnection(socket, requestTimeoutMs);
+    if (!deadline)
         return;
     // Freed with the connection below, which goes with the socket.
     auto received = std::make_shared<QByteArray>();
-    const auto readRequest = [this, socket, received] {
+    const auto readRequest = [this, socket, deadline, received] {
         if (socket->state() != QLocalSocket::ConnectedState)
             return; // answered, or given up on
         received->append(socket->readAll());
@@ -53,6 +55,7 @@ void TerminalLookupServer::serve(QLocalSocket *socket)
         case TerminalWire::Reading::State::Invalid: socket->abort(); return;
         case TerminalWire::Reading::State::Complete: break;
         }
+        deadline->stop(); // the answer may wait its turn on the worker
         QStringList arguments;
         for (const std::string &argument : reading.fields)
             arguments.append(QString::fromStdString(argument));
@@ -64,23 +67,14 @@ void TerminalLookupServer::serve(QLocalSocket *socket)
 
 void TerminalLookupServer::answer(QLocalSocket *socket, const QStringList &arguments)
 {
-    // Another file is not opened here: a path from the command line could
-    // name a pipe or a slow disk and stop the window. The connection is cut
-    // without a reply, and mirsel-ara works that answer out itself.
-    struct NotServed
-    {
-    };
-    const QString ownDatabase = m_resident ? m_resident->path() : QString();
-    const auto databaseAt = [&](const QString &path) -> DictionaryDatabase & {
-        if (!m_resident || path != ownDatabase)
-            throw NotServed();
-        return *m_resident;
-    };
-    try {
-        const std::string reply = TerminalWire::reply(TerminalLookup::answer(arguments, ownDatabase, databaseAt));
-        socket->write(reply.data(), qint64(reply.size()));
+    m_worker.answer(arguments, this, [socket = QPointer<QLocalSocket>(socket)](const TerminalLookupWorker::Reply &reply) {
+        if (!socket)
+            return; // the client gave up meanwhile
+        if (!reply) {
+            socket->abort();
+            return;
+        }
+        socket->write(reply->data(), qint64(reply->size()));
         socket->disconnectFromServer(); // once everything is written
-    } catch (const NotServed &) {
-        socket->abort();
-    }
+    });
 }

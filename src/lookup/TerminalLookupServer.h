@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TerminalLookupWorker.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -10,15 +12,15 @@ class QLocalSocket;
 // Answers mirsel-ara from the running program, with the dictionary it
 // already has open: the terminal then pays neither for loading the cipher
 // library nor for deriving the key. Only the user's own processes are
-// served, only whole, well-formed requests, and only from the open
-// dictionary.
+// served, only whole, well-formed requests, and only from the program's own
+// dictionary file; the answers are worked out off the window's thread.
 class TerminalLookupServer : public QObject
 {
     Q_OBJECT
 
 public:
     // `resident` is the program's open dictionary, or null when it has none.
-    explicit TerminalLookupServer(DictionaryDatabase *resident, QObject *parent = nullptr);
+    explicit TerminalLookupServer(const DictionaryDatabase *resident, QObject *parent = nullptr);
 
     // Run only by the copy that holds the single-instance lock: a socket
     // left there by a copy that crashed is replaced.
@@ -28,6 +30,6 @@ private:
     void serve(QLocalSocket *socket);
     void answer(QLocalSocket *socket, const QStringList &arguments);
 
-    DictionaryDatabase *m_resident;
     QLocalServer m_server;
+    TerminalLookupWorker m_worker; // last: its thread ends before the server goes
 };

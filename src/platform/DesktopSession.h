@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -14,8 +16,11 @@ class DesktopSession
 public:
     virtual ~DesktopSession() = default;
 
-    // The text the user has selected in any program (X11: PRIMARY).
-    virtual QString selectedText() = 0;
+    // The text the user has selected in any program (X11: PRIMARY), or
+    // nothing when the program that holds it did not answer in time. Never
+    // waits: `done` is called later (or at once), on this thread.
+    using SelectedText = std::function<void(std::optional<QString>)>;
+    virtual void readSelectedText(SelectedText done) = 0;
     // True where the selection reaches only the program with the keyboard
     // focus (Wayland): the window must come forward before it is read.
     virtual bool selectionNeedsFocus() const = 0;

@@ -5,13 +5,16 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-bool admitOwnUserConnection(QLocalSocket *socket, int timeoutMs)
+QTimer *admitOwnUserConnection(QLocalSocket *socket, int timeoutMs)
 {
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     if (!peerIsThisUser(int(socket->socketDescriptor()))) {
         socket->abort();
-        return false;
+        return nullptr;
     }
-    QTimer::singleShot(timeoutMs, socket, &QLocalSocket::abort);
-    return true;
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, socket, &QLocalSocket::abort);
+    deadline->start(timeoutMs);
+    return deadline;
 }

@@ -11,11 +11,11 @@ namespace {
 constexpr int powerOffAnswerTimeoutMs = 120'000;
 } // namespace
 
-QString QtDesktopSession::selectedText()
+void QtDesktopSession::readSelectedText(SelectedText done)
 {
     // The selection, never the clipboard: what the user copied stays theirs.
     const QClipboard *clipboard = QGuiApplication::clipboard();
-    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    done(clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString());
 }
 
 bool QtDesktopSession::selectionNeedsFocus() const

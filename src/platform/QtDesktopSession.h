@@ -9,7 +9,7 @@
 class QtDesktopSession : public DesktopSession
 {
 public:
-    QString selectedText() override;
+    void readSelectedText(SelectedText done) override;
     bool selectionNeedsFocus() const override;
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;

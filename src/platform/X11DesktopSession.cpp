@@ -34,6 +34,13 @@ X11DesktopSession::X11DesktopSession(const X11Connection &x11)
 {
 }
 
+void X11DesktopSession::readSelectedText(SelectedText done)
+{
+    if (!m_selection)
+        m_selection = std::make_unique<X11SelectionReader>();
+    m_selection->read(std::move(done));
+}
+
 void X11DesktopSession::sendVolumeKey(GlobalKey key)
 {
     switch (key) {

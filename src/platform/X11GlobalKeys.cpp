@@ -14,6 +14,10 @@ constexpr quint16 ignoredLocks = XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2; // CapsLock
 constexpr quint16 lockCombinations[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
 constexpr quint16 keyboardModifiers = 0xff; // the state's higher bits are buttons and the XKB group
 constexpr quint8 badAccess = 10;
+// XKB's event subtypes (the byte after the event number) that change the
+// key map: a new keyboard description (setxkbmap) and a changed map.
+constexpr quint8 xkbNewKeyboardNotify = 0;
+constexpr quint8 xkbMapNotify = 1;
 
 struct Combination
 {
@@ -31,8 +35,10 @@ QList<Combination> combinationsFor(int captureLetter)
         {GlobalKey::Mute, 0xffaa /* KP_Multiply */, QStringLiteral("CTRL+Num *")},
     };
     if (captureLetter >= 'A' && captureLetter <= 'Z') {
-        // Keysyms of the lower-case letters: what the unshifted key produces.
-        combinations.append({GlobalKey::Capture, static_cast<xcb_keysym_t>(captureLetter - 'A' + 'a'),
+        // The capital letter's keysym: the one on the key's label. On a
+        // Turkish keyboard the key labelled I gives ı unshifted, and the
+        // lower-case i belongs to the key labelled İ.
+        combinations.append({GlobalKey::Capture, static_cast<xcb_keysym_t>(captureLetter),
                              QStringLiteral("CTRL+") + QChar(captureLetter)});
     }
     return combinations;
@@ -70,11 +76,30 @@ QString failureSentence(const QStringList &heldByOthers, const QStringList &notG
         + reasons.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
+quint8 xkbFirstEvent(xcb_connection_t *connection)
+{
+    const char name[] = "XKEYBOARD";
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&free)> reply(
+        xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr), &free);
+    return reply && reply->present ? reply->first_event : 0;
+}
+
+// The core event for clients without XKB, XKB's own for those with it.
+bool isKeyboardMappingChange(const xcb_generic_event_t *event, quint8 xkbFirstEvent)
+{
+    const quint8 type = event->response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY)
+        return reinterpret_cast<const xcb_mapping_notify_event_t *>(event)->request != XCB_MAPPING_POINTER;
+    const quint8 xkbType = event->pad0;
+    return xkbFirstEvent != 0 && type == xkbFirstEvent && (xkbType == xkbNewKeyboardNotify || xkbType == xkbMapNotify);
+}
+
 } // namespace
 
 X11GlobalKeys::X11GlobalKeys(const X11Connection &x11, QObject *parent)
     : GlobalKeys(parent)
     , m_x11(x11)
+    , m_xkbFirstEvent(xkbFirstEvent(x11.connection))
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -91,6 +116,8 @@ X11GlobalKeys::~X11GlobalKeys()
 QString X11GlobalKeys::registerKeys(int captureLetter)
 {
     unregisterKeys();
+    m_captureLetter = captureLetter;
+    m_registered = true;
 
     std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
         xcb_key_symbols_alloc(m_x11.connection), &xcb_key_symbols_free);
@@ -152,6 +179,7 @@ void X11GlobalKeys::unregisterKeys()
         xcb_flush(m_x11.connection);
     m_grabs.clear();
     m_lastRelease = {};
+    m_registered = false;
 }
 
 const X11GlobalKeys::Grab *X11GlobalKeys::grabFor(quint8 keycode) const
@@ -163,11 +191,32 @@ const X11GlobalKeys::Grab *X11GlobalKeys::grabFor(quint8 keycode) const
     return nullptr;
 }
 
+// One layout change arrives as several events; the grabs move once, after
+// Qt has seen them too.
+void X11GlobalKeys::grabAgainLater()
+{
+    if (!m_registered || m_grabAgainQueued)
+        return;
+    m_grabAgainQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_grabAgainQueued = false;
+            if (m_registered)
+                registerKeys(m_captureLetter);
+        },
+        Qt::QueuedConnection);
+}
+
 bool X11GlobalKeys::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if (isKeyboardMappingChange(event, m_xkbFirstEvent)) {
+        grabAgainLater();
+        return false;
+    }
     const quint8 type = event->response_type & 0x7f;
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;

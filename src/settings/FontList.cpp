@@ -1,10 +1,11 @@
 #include "FontList.h"
 
+#include "FontFamilies.h"
+
 #include <QComboBox>
-#include <QFontDatabase>
 
 void fillFontList(QComboBox *list)
 {
     list->clear();
-    list->addItems(QFontDatabase::families());
+    list->addItems(FontFamilies::installed());
 }

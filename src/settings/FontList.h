@@ -2,6 +2,6 @@
 
 class QComboBox;
 
-// Empties the list and appends every installed font family, in the font
-// database's (alphabetical) order.
+// Empties the list and appends every installed font family once, in the
+// font database's (alphabetical) order.
 void fillFontList(QComboBox *list);

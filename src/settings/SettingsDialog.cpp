@@ -1,5 +1,6 @@
 #include "SettingsDialog.h"
 
+#include "FontFamilies.h"
 #include "FontList.h"
 #include "HotkeyLetterBox.h"
 #include "MainWindowOperations.h"
@@ -18,7 +19,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +35,8 @@ const QString AutostartName = QStringLiteral("Mirsel");
 // The frames are at least 4065 x 2775 twips (15 twips a pixel); the fonts of
 // the desktop may need more.
 constexpr QSize FrameSize(271, 185);
-// Room for the sample at the largest size.
+// Room for the sample at the largest size with the designed type; the box
+// grows when it needs more.
 constexpr int SampleHeight = 120;
 
 QFrame *framedPanel(QWidget *parent)
@@ -101,7 +105,6 @@ SettingsDialog::SettingsDialog(MainWindowOperations &mainWindow, QWidget *parent
         m_fontSizeBox->addItem(QString::fromUtf8(name));
     for (const char *name : BackgroundNames)
         m_backgroundBox->addItem(QString::fromUtf8(name));
-    readProgramSettings();
     fillFontList(m_fontBox);
 
     connect(m_startWithSessionBox, &QCheckBox::toggled, this, &SettingsDialog::startWithSessionToggled);
@@ -124,7 +127,7 @@ QWidget *SettingsDialog::programPage()
     auto *page = new QWidget;
     QFrame *programFrame = framedPanel(page);
     programFrame->setMinimumSize(FrameSize);
-    m_startWithSessionBox = checkBox(QStringLiteral("&Windows başladığında otomatik açılsın "),
+    m_startWithSessionBox = checkBox(QStringLiteral("Masaüstü &oturumu açıldığında otomatik açılsın "),
                                      QStringLiteral("BaşlangıçtaAçılsınOnayı"), programFrame);
     m_runInBackgroundBox = checkBox(QStringLiteral("Progra&m arka planda çalışsın "),
                                      QStringLiteral("ArkaPlandaÇalışsınOnayı"), programFrame);
@@ -170,6 +173,7 @@ QWidget *SettingsDialog::fontPage()
     m_sampleBox->setObjectName(QStringLiteral("ÖrnekKutusu"));
     m_sampleBox->setReadOnly(true);
     m_sampleBox->setFixedHeight(SampleHeight);
+    m_sampleBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // it grows instead
     m_sampleBox->setFont(QFont(FactoryFont, 10));
     m_sampleBox->setPlainText(SampleText);
 
@@ -275,19 +279,29 @@ void SettingsDialog::backgroundChanged()
     m_okButton->setEnabled(true);
 }
 
-// The first family whose name begins with the given one, letter case
-// ignored; without one, the second entry (the first when there is only one).
+// The family the window draws the name with, so that "Tamam" after another
+// change keeps the look the user has.
 void SettingsDialog::selectFont(const QString &name)
 {
-    const int found = m_fontBox->findText(name, Qt::MatchStartsWith);
-    const int lastIndex = qMax(0, m_fontBox->count() - 1);
-    m_fontBox->setCurrentIndex(found >= 0 ? found : qMin(1, lastIndex));
+    m_fontBox->setCurrentIndex(qMax(0, m_fontBox->findText(FontFamilies::resolved(name))));
 }
 
 void SettingsDialog::restyleSampleFont()
 {
     const int sizeIndex = qBound(0, m_fontSizeBox->currentIndex(), int(FontSizes.size()) - 1);
     m_sampleBox->setFont(QFont(m_fontBox->currentText(), FontSizes[sizeIndex]));
+    fitSampleHeight();
+}
+
+// The sample at the largest size, in a wide face or in a dialog made narrow
+// by the desktop's small type needs more lines than the designed height
+// holds: the box, and the dialog with it, grow to show all of it.
+void SettingsDialog::fitSampleHeight()
+{
+    QTextDocument *sample = m_sampleBox->document();
+    const int frame = 2 * m_sampleBox->frameWidth();
+    sample->setTextWidth(m_sampleBox->width() - frame);
+    m_sampleBox->setFixedHeight(qMax(SampleHeight, qCeil(sample->size().height()) + frame));
 }
 
 void SettingsDialog::restyleSampleBackground()

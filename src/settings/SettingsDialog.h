@@ -12,9 +12,11 @@ class QTabWidget;
 class QTextEdit;
 
 // "Ayarlar": the seven preferences of ProgramSettings, with a preview of the
-// meaning box's font. Creating the dialog reads the stored preferences;
-// nothing changes, in memory or on disk, until "Tamam". Whoever shows it
-// compares hotkey before and after and re-registers the keys itself.
+// meaning box's font. It shows the preferences in effect, as the program
+// read them at start (with this run's own background mode, -simge) and as
+// every confirmation left them; nothing changes, in memory or on disk,
+// until "Tamam". Whoever shows it compares hotkey before and after and
+// re-registers the keys itself.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ private:
 
     void selectFont(const QString &name);
     void restyleSampleFont();
+    void fitSampleHeight();
     void restyleSampleBackground();
     void writeAutostartEntry();
 

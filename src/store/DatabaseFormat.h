@@ -25,6 +25,10 @@ inline constexpr int kdfIterations = 256;
 // of headwords reads a quarter as many pages at 4 KiB as at SQLCipher's 1 KiB.
 inline constexpr int cipherPageSize = 4096;
 
+// English inflected forms that no ending rule explains ("went" → go), one
+// row per form and lemma: Bicim, AnaBicim, both in lower case.
+inline constexpr auto englishIrregularFormsTable = "IngilizceDuzensizBicimler";
+
 inline QString connectString(const QString &password) { return QStringLiteral(";Pwd=") + password; }
 
 // The search query a dictionary keeps in the file. It takes one parameter,

@@ -19,7 +19,7 @@ const std::array<DictionaryEntry, DictionaryCatalogue::count> &DictionaryCatalog
 const DictionaryEntry &DictionaryCatalogue::at(int index)
 {
     if (!isValidIndex(index))
-        throw RuntimeError(9, QStringLiteral("Sözlük numarası geçersiz: %1").arg(index));
+        throw RuntimeError(RuntimeError::invalidIndex, QStringLiteral("Sözlük numarası geçersiz: %1").arg(index));
     return all()[static_cast<size_t>(index)];
 }
 

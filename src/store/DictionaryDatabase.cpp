@@ -1,5 +1,6 @@
 #include "DictionaryDatabase.h"
 
+#include "DatabaseFormat.h"
 #include "DictionaryCatalogue.h"
 #include "HeadwordKey.h"
 #include "SqlCipher.h"
@@ -112,11 +113,11 @@ void requireStoredQueries(sqlite3 *db, const QString &path)
 
 // The stored queries come with the file, and a file from elsewhere may hold
 // one that never ends. Each search may run this many virtual machine steps
-// (the shipped file's widest search, every headword of a million-entry
-// dictionary, takes a third of it), return no more rows than its table
-// holds, and make no text longer than this.
+// (listing every headword of a million-entry dictionary takes 6 million),
+// return no more rows than its table holds, and make no text longer than
+// this.
 constexpr int stepsPerProgressCall = 10'000;
-constexpr int progressCallsPerSearch = 10'000;
+constexpr int progressCallsPerSearch = 2'000;
 constexpr int longestValue = 1 << 20;
 
 int progressHandler(void *calls)
@@ -137,7 +138,13 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
 {
     const QByteArray password = passwordFromConnect(connect).toUtf8();
     requireRegularFile(path);
-    sqlite3 *db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    sqlite3 *db = nullptr;
+    try {
+        db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    } catch (const RuntimeError &error) {
+        // The engine says what went wrong in English and never says where.
+        throw RuntimeError(error.number(), QStringLiteral("Sözlük dosyası açılamadı: %1\n%2").arg(path, error.text()));
+    }
     try {
         requireStoredQueries(db, path);
         registerFunctions(db);
@@ -145,10 +152,16 @@ std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path
         sqlite3_close(db);
         throw;
     }
-    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path));
+    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path, connect));
 }
 
-DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path))
+std::unique_ptr<DictionaryDatabase> DictionaryDatabase::openAgain() const
+{
+    return open(m_path, m_connect);
+}
+
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path, QString connect)
+    : m_db(db), m_path(std::move(path)), m_connect(std::move(connect))
 {
     sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, longestValue);
     sqlite3_progress_handler(m_db, stepsPerProgressCall, progressHandler, &m_progressCalls);
@@ -160,14 +173,15 @@ DictionaryDatabase::~DictionaryDatabase()
         statement.reset();
     for (auto &statement : m_meanings)
         statement.reset();
+    m_irregularLemmas.reset();
     sqlite3_close(m_db);
 }
 
 SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
 {
+    const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
     auto &query = m_queries[static_cast<size_t>(dictionary)];
     if (!query) {
-        const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
         SqlCipher::Statement lookup(m_db, QStringLiteral("SELECT Metin FROM Sorgular WHERE Ad = ?1"));
         lookup.bind(1, entry.queryName());
         if (!lookup.step())
@@ -223,4 +237,27 @@ QString DictionaryDatabase::meaning(int dictionary, qint32 number)
                                                 .arg(number)
                                                 .arg(entry.tableName()));
     return text;
+}
+
+QStringList DictionaryDatabase::englishIrregularLemmas(const QString &form)
+{
+    if (!m_hasIrregularForms)
+        return {};
+    const QString table = QLatin1String(DatabaseFormat::englishIrregularFormsTable);
+    if (!m_irregularLemmas) {
+        SqlCipher::Statement exists(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+        exists.bind(1, table);
+        m_hasIrregularForms = exists.step();
+        if (!m_hasIrregularForms)
+            return {};
+        m_irregularLemmas = std::make_unique<SqlCipher::Statement>(
+            m_db, QStringLiteral("SELECT AnaBicim FROM %1 WHERE Bicim = ?1 ORDER BY rowid").arg(table));
+    }
+    m_irregularLemmas->reset();
+    m_irregularLemmas->bind(1, form);
+    QStringList lemmas;
+    while (m_irregularLemmas->step())
+        lemmas << m_irregularLemmas->text(0);
+    m_irregularLemmas->reset();
+    return lemmas;
 }

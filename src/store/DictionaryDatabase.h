@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DictionaryCatalogue.h"
+
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -25,20 +28,30 @@ public:
     static std::unique_ptr<DictionaryDatabase> open(const QString &path, const QString &connect);
     ~DictionaryDatabase();
 
+    // The same file opened again, for a connection of another thread.
+    std::unique_ptr<DictionaryDatabase> openAgain() const;
+
     // Every row the dictionary's query returns for the pattern, in its order.
     std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
     QString meaning(int dictionary, qint32 number);
+    // The lemmas of an irregular English form ("went" → go), in the source's
+    // order; none for a regular form, and none from a file made before the
+    // table was.
+    QStringList englishIrregularLemmas(const QString &form);
 
     const QString &path() const { return m_path; } // as it was opened
 
 private:
-    DictionaryDatabase(sqlite3 *db, QString path);
+    DictionaryDatabase(sqlite3 *db, QString path, QString connect);
     SqlCipher::Statement &storedQuery(int dictionary);
 
     sqlite3 *m_db;
     QString m_path;
-    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_queries;
-    std::array<std::unique_ptr<SqlCipher::Statement>, 7> m_meanings;
-    std::array<qint64, 7> m_rowLimits{};
+    QString m_connect;
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_queries;
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_meanings;
+    std::array<qint64, DictionaryCatalogue::count> m_rowLimits{};
     int m_progressCalls = 0;
+    std::unique_ptr<SqlCipher::Statement> m_irregularLemmas;
+    bool m_hasIrregularForms = true; // until the file is found without the table
 };

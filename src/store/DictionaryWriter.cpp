@@ -30,17 +30,26 @@ DictionaryWriter::DictionaryWriter(const QString &path, const QString &password)
         addQuery.bind(1, dictionary.queryName());
         addQuery.bind(2, DatabaseFormat::storedQueryText(dictionary));
         addQuery.step();
-        m_inserts[dictionary.index] = std::make_unique<SqlCipher::Statement>(
+        m_inserts[static_cast<size_t>(dictionary.index)] = std::make_unique<SqlCipher::Statement>(
             m_db, QStringLiteral("INSERT INTO %1 (SozcukNo, SozcukAdi, SozcukAnlami, SiraAnahtari) "
                                  "VALUES (?1, ?2, ?3, ?4)")
                       .arg(dictionary.tableName()));
     }
+    const QString irregularForms = QLatin1String(DatabaseFormat::englishIrregularFormsTable);
+    SqlCipher::execute(m_db, QStringLiteral("CREATE TABLE %1 (Bicim TEXT NOT NULL, AnaBicim TEXT NOT NULL, "
+                                            "UNIQUE (Bicim, AnaBicim))")
+                                 .arg(irregularForms)
+                                 .toUtf8()
+                                 .constData());
+    m_irregularFormInsert = std::make_unique<SqlCipher::Statement>(
+        m_db, QStringLiteral("INSERT OR IGNORE INTO %1 (Bicim, AnaBicim) VALUES (?1, ?2)").arg(irregularForms));
 }
 
 DictionaryWriter::~DictionaryWriter()
 {
     for (auto &insert : m_inserts)
         insert.reset();
+    m_irregularFormInsert.reset();
     if (m_db && !m_finished)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_db);
@@ -49,8 +58,8 @@ DictionaryWriter::~DictionaryWriter()
 qint32 DictionaryWriter::addEntry(int dictionary, const QString &headword, const QString &meaning)
 {
     const DictionaryEntry &entry = DictionaryCatalogue::at(dictionary);
-    SqlCipher::Statement &insert = *m_inserts[dictionary];
-    const qint32 number = ++m_lastNumber[dictionary];
+    SqlCipher::Statement &insert = *m_inserts[static_cast<size_t>(dictionary)];
+    const qint32 number = ++m_lastNumber[static_cast<size_t>(dictionary)];
     insert.reset();
     insert.bind(1, static_cast<qint64>(number));
     insert.bind(2, headword);
@@ -58,6 +67,14 @@ qint32 DictionaryWriter::addEntry(int dictionary, const QString &headword, const
     insert.bind(4, HeadwordKey::sortKey(headword, entry.language));
     insert.step();
     return number;
+}
+
+void DictionaryWriter::addEnglishIrregularForm(const QString &form, const QString &lemma)
+{
+    m_irregularFormInsert->reset();
+    m_irregularFormInsert->bind(1, form);
+    m_irregularFormInsert->bind(2, lemma);
+    m_irregularFormInsert->step();
 }
 
 void DictionaryWriter::finish()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DictionaryCatalogue.h"
+
 #include <QString>
+#include <array>
 #include <memory>
 
 struct sqlite3;
@@ -18,11 +21,14 @@ public:
 
     // Numbers are given per dictionary from 1 up, in the order of the calls.
     qint32 addEntry(int dictionary, const QString &headword, const QString &meaning);
+    // A form given twice with one lemma is kept once; lemmas keep the order of the calls.
+    void addEnglishIrregularForm(const QString &form, const QString &lemma);
     void finish(); // builds the indexes and commits
 
 private:
     sqlite3 *m_db = nullptr;
-    std::unique_ptr<SqlCipher::Statement> m_inserts[7];
-    qint32 m_lastNumber[7] = {};
+    std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_inserts;
+    std::unique_ptr<SqlCipher::Statement> m_irregularFormInsert;
+    std::array<qint32, DictionaryCatalogue::count> m_lastNumber{};
     bool m_finished = false;
 };

@@ -78,6 +78,8 @@ private slots:
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },
+                               {},
+                               {},
                                {}};
         Startup startup(options);
         {
@@ -170,6 +172,8 @@ private slots:
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },
+                               {},
+                               {},
                                {}};
         Startup startup(options);
         QTimer whileTheErrorShows;

@@ -58,6 +58,8 @@ class TestStartup : public QObject
                     fakeMainWindowLoad(splash);
                     return &m_mainWindow;
                 },
+                {},
+                {},
                 {}};
     }
 
@@ -138,7 +140,11 @@ private slots:
         QCOMPARE(startup.run(), Startup::Outcome::Running);
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.first().title, u"Hata oluştu!"_qs);
-        QVERIFY2(answerer.seen.first().text.contains(u"Hata Kodu: %1\n"_qs.arg(number)), qPrintable(answerer.seen.first().text));
+        const QString told = answerer.seen.first().text;
+        QVERIFY2(told.contains(u"Hata Kodu: %1\n"_qs.arg(number)), qPrintable(told));
+        // Which file, in the user's language, before the engine's own words.
+        QVERIFY2(told.contains(u"Hata Mesajı: Sözlük dosyası açılamadı: %1\n"_qs.arg(m_dataFolder + u"Mirsel.vtb"_qs)),
+                 qPrintable(told));
         QVERIFY(m_atLoad.reached);
         QVERIFY(!m_atLoad.databaseOpen);
         QVERIFY(!dictionaryDatabase());
@@ -171,8 +177,8 @@ private slots:
         Startup startup(refused);
         QCOMPARE(startup.run(), Startup::Outcome::Refused);
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen.first().text, u"Programın çalışabilmesi için bilgisayarınızda NT 4.0 ile \"Servis Pack 3\" veya "
-                                             u"daha yüksek bir sürümün yüklü olması gerekiyor."_qs);
+        QCOMPARE(answerer.seen.first().text, u"Programın çalışabilmesi için bilgisayarınızda Linux ve Qt %1.%2 ya da daha "
+                                             u"yüksek bir sürümünün yüklü olması gerekiyor."_qs.arg(QT_VERSION_MAJOR).arg(QT_VERSION_MINOR));
         QCOMPARE(answerer.seen.first().icon, QMessageBox::Critical);
         QVERIFY(!m_atLoad.reached);
         QVERIFY(!startup.splash());

@@ -91,13 +91,32 @@ private slots:
         QTRY_VERIFY(k.window.box().hasFocus() || !QApplication::focusWidget());
     }
 
+    // A program that holds the selection and does not answer: the window
+    // has come forward all the same, and the box keeps what it had.
+    void aSelectionOwnerThatDoesNotAnswerLeavesTheBoxAsItIs()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.selection = u"kitap"_qs;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        k.window.form->hide();
+        k.window.desktop.activatedWindows.clear();
+        k.window.desktop.selection = u"ağaç"_qs;
+        k.window.desktop.selectionOwnerAnswers = false;
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QVERIFY(k.window.form->isVisible());
+        QVERIFY(k.window.desktop.activatedWindows.contains(k.window.form.get()));
+        QCOMPARE(k.window.box().currentText(), u"kitap"_qs);
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
     // Whatever the other program selected, the box gets at most 50
-    // characters of it and the window goes on looking words up.
+    // characters of it, cleaned of the blanks around them, and the window
+    // goes on looking words up.
     void captureOfAnOddSelection_data()
     {
         QTest::addColumn<QString>("selection");
         QTest::addColumn<QString>("inBox");
-        QTest::newRow("1 MB") << u"ağaç "_qs.repeated(210'000) << u"ağaç "_qs.repeated(10);
+        QTest::newRow("1 MB") << u"ağaç "_qs.repeated(210'000) << u"ağaç "_qs.repeated(10).trimmed();
         QTest::newRow("control characters") << u"\t\u0001ak\u0000\u001b\u007f\u0008"_qs
                                             << u"\u0001ak\u0000\u001b\u007f\u0008"_qs;
         QTest::newRow("right to left") << u" \u0643\u062a\u0627\u0628 \u05e1\u05e4\u05e8\u202eak\u202c "_qs
@@ -134,10 +153,23 @@ private slots:
     {
         QFETCH(bool, hasDictionary);
         Setup k({}, hasDictionary ? dictionaries() : nullptr);
+        const int presses = 100;
+        int started = 0, pressed = 0, running = 0, nested = 0, pressedWhileSearching = 0;
+
+        // An error box is answered only once a further press has come while
+        // it was up, so the storm always reaches a waiting search, however
+        // the timers of a busy machine fall.
         QTimer answerer;
-        int errorBoxes = 0;
+        QPointer<QMessageBox> boxInSight;
+        int startedAtSight = 0, errorBoxes = 0;
         connect(&answerer, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (box != boxInSight) {
+                boxInSight = box;
+                startedAtSight = started;
+            } else if (started > startedAtSight || started == presses) {
                 ++errorBoxes;
                 box->button(QMessageBox::Yes)->click();
             }
@@ -146,9 +178,9 @@ private slots:
 
         const QStringList selections{u"ağaç"_qs, QString(), u"  kit \n"_qs, u"a"_qs, u"ak"_qs.repeated(40)};
         QObject storm;
-        int pressed = 0, running = 0, nested = 0, pressedWhileSearching = 0;
-        for (int i = 0; i < 100; ++i) // in pairs, so the second comes while the first is captured
+        for (int i = 0; i < presses; ++i) // in pairs, so the second comes while the first is captured
             QTimer::singleShot(i / 2 * 20, &storm, [&, i] {
+                ++started;
                 k.window.desktop.selection = selections[i % selections.size()];
                 nested = std::max(nested, ++running);
                 pressedWhileSearching += k.window.form->isSearching();
@@ -157,7 +189,7 @@ private slots:
                     typeText(k.window.box().lineEdit(), u"ı"_qs);
                 --running;
             });
-        QTRY_COMPARE_WITH_TIMEOUT(pressed, 100, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressed, presses, 20000);
         QVERIFY(nested > 1);
         QCOMPARE(pressedWhileSearching > 0, !hasDictionary);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -229,7 +261,42 @@ private slots:
         QVERIFY(k.window.keys.registered);
     }
 
-    void shutdownConfirmedClosesTheWindowThenAsksToPowerOff()
+    // logind (or polkit behind it) may say no: the computer stays on, and so
+    // does the program, after telling the user.
+    void aRefusedPowerOffIsToldAndTheProgramGoesOn()
+    {
+        Setup k({u"-simge"_qs});
+        k.window.desktop.powerOffAccepted = false;
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QString told;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                if (box->text() == HotkeyHandler::shutdownQuestion) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    told = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+            }
+        });
+        answerer.start(10);
+        QVERIFY(k.window.keys.press(GlobalKey::Shutdown));
+        QCOMPARE(k.window.desktop.powerOffRequests, 1);
+        QCOMPARE(told, HotkeyHandler::powerOffRefusedText);
+        QVERIFY(k.window.keys.registered);
+        QCoreApplication::processEvents();
+        QCOMPARE(quitting.count(), 0);
+
+        k.window.desktop.selection = u"kitap"_qs; // the keys still work
+        QVERIFY(k.window.keys.press(GlobalKey::Capture));
+        QCOMPARE(k.window.list(), QStringList{u"kitap"_qs});
+    }
+
+    void shutdownConfirmedPowersOffAndClosesTheWindow()
     {
         Setup k;
         k.window.form->selectDictionary(1);

@@ -2,6 +2,7 @@
 
 #include "lookup/HeadwordListModel.h"
 #include "lookup/MeaningBox.h"
+#include "lookup/StatusLine.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "store/DatabaseFormat.h"
@@ -38,6 +39,7 @@ void prepare(QTemporaryDir &folder)
         writer.addEntry(0, QStringLiteral("boş"), QString());
         for (const char *word : {"book", "bookcase", "bookish", "ink", "inch", "Ivy"})
             writer.addEntry(1, QString::fromUtf8(word), QStringLiteral("%1 (İng.)").arg(QString::fromUtf8(word)));
+        writer.addEntry(1, QStringLiteral("book"), QStringLiteral("1. kitap\n2. cilt, fasıl"));
         writer.addEntry(2, QStringLiteral("book"), QStringLiteral("defter (tek.)"));
         writer.finish();
     }

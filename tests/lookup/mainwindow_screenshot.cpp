@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     if (argc < 3) {
-        QTextStream(stderr) << "Kullanım: mainwindow-screenshot SÖZLÜK.vtb ÇIKTI.png [SÖZCÜK]\n";
+        QTextStream(stderr) << "Kullanım: mainwindow-screenshot SÖZLÜK.vtb ÇIKTI.png [SÖZCÜK [SÖZLÜK NUMARASI]]\n";
         return 2;
     }
     SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("0"));
@@ -34,6 +34,8 @@ int main(int argc, char *argv[])
     MainWindow form(database.get(), &keys, &desktop, {});
     form.load();
     QTest::qWaitForWindowActive(&form);
+    if (argc > 4)
+        form.selectDictionary(QString::fromLocal8Bit(argv[4]).toInt());
     const QString word = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("çiçek");
     for (const QChar letter : word)
         QTest::sendKeyEvent(QTest::Click, form.controls().searchBox->lineEdit(), Qt::Key_unknown,

@@ -4,11 +4,13 @@
 #include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
 #include "lookup/MeaningBox.h"
+#include "lookup/StatusLine.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +38,15 @@ bool programEnded(const std::function<void()> &closeAction)
     QTimer::singleShot(0, closeAction);
     QTimer::singleShot(200, qApp, [] { QCoreApplication::exit(1); });
     return QCoreApplication::exec() == 0;
+}
+
+// Whether a label's whole text is in sight: on one line within its width,
+// or wrapped within its height.
+bool showsWholeText(const QLabel *label)
+{
+    if (!label->wordWrap())
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    return label->heightForWidth(label->width()) <= label->height();
 }
 
 QStringList actionTexts(const QList<QAction *> &actions)
@@ -229,6 +241,97 @@ private slots:
         QCOMPARE(p.form->CurrentDictionary(), 4);
         QVERIFY(p.form->controls().dictionaryButtons[4]->selected());
         QCOMPARE(p.form->pos(), QPoint(p.form->twips().toPixels(1500), p.form->twips().toPixels(3000)));
+    }
+
+    // A stored corner off every screen (a monitor since unplugged, a value
+    // edited by hand) would open the window where nobody sees it.
+    void aPositionOffTheScreenIsBroughtInside_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::newRow("far right") << 30000.0 << 1500.0;
+        QTest::newRow("far below") << 1500.0 << 30000.0;
+        QTest::newRow("left and above") << -30000.0 << -900.0;
+        QTest::newRow("huge") << 1e12 << 1e12;
+    }
+
+    void aPositionOffTheScreenIsBroughtInside()
+    {
+        QFETCH(double, left);
+        QFETCH(double, top);
+        saveWindowPosition(left, top);
+        Window p;
+        const QRect area = p.form->screen()->availableGeometry();
+        QVERIFY2(area.contains(p.form->frameGeometry()),
+                 qPrintable(u"%1 outside %2"_qs.arg(QDebug::toString(p.form->frameGeometry()), QDebug::toString(area))));
+    }
+
+    // Without the stored font the meaning box draws with the application's
+    // own family, which the settings dialog then shows.
+    void aMissingFontDrawsWithTheApplicationsFamily()
+    {
+        SaveSetting(SettingsApplication, SettingKey::section, SettingKey::fontName, u"Yok Böyle Bir Yazı Tipi"_qs);
+        readProgramSettings();
+        Window p;
+        QCOMPARE(p.form->controls().meaningBox->font().family(), QFontInfo(QApplication::font()).family());
+    }
+
+    // The dictionary buttons are reached with Tab after the meaning box and
+    // pressed with the space bar or Enter.
+    void dictionaryButtonsWorkFromTheKeyboard()
+    {
+        Window p;
+        QVERIFY(QTest::qWaitForWindowActive(p.form.get()));
+        const MainWindowControls &d = p.form->controls();
+        p.form->selectDictionary(6);
+        typeText(p.box().lineEdit(), u"bo"_qs);
+        d.meaningBox->setFocus();
+        for (DictionaryButton *button : d.dictionaryButtons) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        const std::array<std::pair<int, Qt::Key>, 3> presses{{{0, Qt::Key_Space}, {1, Qt::Key_Return}, {2, Qt::Key_Enter}}};
+        for (const auto &[dictionary, key] : presses) {
+            DictionaryButton *button = d.dictionaryButtons[size_t(dictionary)];
+            button->setFocus();
+            QTest::keyClick(button, key);
+            QCOMPARE(p.form->CurrentDictionary(), dictionary);
+        }
+        QCOMPARE(p.list(), QStringList{u"book"_qs});
+    }
+
+    // The stand-by line in the narrow list, and a key warning that names
+    // every key in the status line, are read whole; the status bar is back
+    // to its designed height after the warning.
+    void longTextsAreShownWhole()
+    {
+        Window p;
+        QVERIFY(QTest::qWaitForWindowExposed(p.form.get()));
+        const MainWindowControls &d = p.form->controls();
+        const int designedHeight = p.form->height();
+
+        d.standByList->show();
+        QCoreApplication::processEvents();
+        const QRect line = d.standByList->visualItemRect(d.standByList->item(0));
+        const QRect room(0, 0, d.standByList->viewport()->width(), 1000);
+        const QRect needed = d.standByList->fontMetrics().boundingRect(room, Qt::TextWordWrap, d.standByList->item(0)->text());
+        QVERIFY2(line.height() >= needed.height() && line.right() < room.width(),
+                 qPrintable(u"%1 for %2"_qs.arg(QDebug::toString(line), QDebug::toString(needed))));
+        d.standByList->hide();
+
+        p.keys.failureSentence = u" Kısayol tuşları alınamadı: CTRL+F1, CTRL+Num +, CTRL+Num - ve CTRL+Num * başka bir "
+                                 u"program tarafından kullanılıyor, CTRL+K bu klavyede ayarlanamıyor."_qs;
+        p.form->RegisterHotkeys();
+        QCoreApplication::processEvents();
+        QCOMPARE(p.status(), p.keys.failureSentence);
+        QVERIFY(showsWholeText(d.statusLine));
+        QVERIFY(p.form->rect().contains(p.form->statusBar()->geometry()));
+
+        p.form->clearSearch();
+        QCoreApplication::processEvents();
+        QVERIFY(showsWholeText(d.statusLine));
+        QCOMPARE(p.form->statusBar()->height(), p.form->twips().toPixels(MainWindowControls::statusBarHeight));
+        QCOMPARE(p.form->height(), designedHeight);
     }
 
     void titleBarCloseInBackgroundOnlyHides()

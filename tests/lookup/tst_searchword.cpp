@@ -82,8 +82,23 @@ private slots:
         QTest::newRow("leading blanks go") << true << u"  ak"_qs << u"ak"_qs
                                            << QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}
                                            << u" Toplam 3 sözcük bulundu!"_qs << u"ak: ak anlamı"_qs;
-        QTest::newRow("trailing blanks stay") << true << u"ak  "_qs << u"ak  "_qs << QStringList{}
-                                              << MainWindow::notFoundText << QString();
+        QTest::newRow("typed trailing blanks stay") << false << u"ak  "_qs << u"ak  "_qs << QStringList{}
+                                                    << MainWindow::notFoundText << QString();
+        QTest::newRow("pasted text is cleaned") << true << u"(ak).\n"_qs << u"ak"_qs
+                                                << QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}
+                                                << u" Toplam 3 sözcük bulundu!"_qs << u"ak: ak anlamı"_qs;
+        QTest::newRow("inflected word: the lemma first") << false << utf8Text("akıllar") << utf8Text("akıllar")
+                                                         << QStringList{utf8Text("akıl")}
+                                                         << utf8Text(" akıllar → akıl (çekimli biçim)")
+                                                         << utf8Text("akıl: akıl anlamı");
+        QTest::newRow("inflected after a hard consonant") << false << utf8Text("ağaçta") << utf8Text("ağaçta")
+                                                         << QStringList{utf8Text("ağaç")}
+                                                         << utf8Text(" ağaçta → ağaç (çekimli biçim)")
+                                                         << utf8Text("ağaç: ağaç anlamı");
+        QTest::newRow("typed without Turkish letters") << false << u"isik"_qs << u"isik"_qs
+                                                       << QStringList{utf8Text("ışık")}
+                                                       << utf8Text(" isik → ışık (yazılışı farklı)")
+                                                       << utf8Text("ışık: ışık anlamı");
         QTest::newRow("turkish letters typed") << false << utf8Text("ağ") << utf8Text("ağ")
                                                << QStringList{utf8Text("ağaç"), utf8Text("ağaççık"), utf8Text("ağır")}
                                                << u" Toplam 3 sözcük bulundu!"_qs << utf8Text("ağaç: ağaç anlamı");
@@ -197,6 +212,45 @@ private slots:
         QCOMPARE(p.list(), QStringList{u"book"_qs});
         QCOMPARE(p.meaning(), u"book: defter (tek.)"_qs);
         QCOMPARE(std::count_if(buttons.begin(), buttons.end(), [](auto *d) { return d->selected(); }), 1);
+    }
+
+    // "book" has two entries: listed once, both shown numbered, the fuller first.
+    void aHomographIsListedOnceWithEveryEntry()
+    {
+        Window p;
+        p.form->selectDictionary(1);
+        typeText(p.box().lineEdit(), u"book"_qs);
+        QCOMPARE(p.list(), (QStringList{u"book"_qs, u"bookcase"_qs, u"bookish"_qs}));
+        QCOMPARE(p.status(), u" Toplam 3 sözcük bulundu!"_qs);
+        QCOMPARE(p.meaning(), u"book: I. 1. kitap\n2. cilt, fasıl\nII. book (İng.)"_qs);
+    }
+
+    // The capture cleans the selection and answers the word meant.
+    void theCaptureAnswersTheWordMeant()
+    {
+        Window p;
+        p.form->lookUpSelectedText(utf8Text("\n(Akıllar).\t"));
+        QCOMPARE(p.box().currentText(), utf8Text("Akıllar"));
+        QCOMPARE(p.list().value(0), utf8Text("akıl"));
+        QCOMPARE(p.status(), utf8Text(" Akıllar → akıl (çekimli biçim)"));
+        QCOMPARE(p.meaning(), utf8Text("akıl: akıl anlamı"));
+    }
+
+    // The list left in place by a switch with an empty box still belongs to
+    // the dictionary it was filled from: its rows show that one's meanings.
+    void aListLeftFromAnotherDictionaryShowsItsOwnMeanings()
+    {
+        Window p;
+        const auto &buttons = p.form->controls().dictionaryButtons;
+        typeText(p.box().lineEdit(), u"ak"_qs);
+        p.box().setEditText(QString());
+        QTest::mouseClick(buttons[1], Qt::LeftButton);
+        QCOMPARE(p.list(), (QStringList{u"ak"_qs, u"akıl"_qs, u"akşam"_qs}));
+        QListView *list = p.form->controls().headwordList;
+        for (int row : {0, 1, 2}) {
+            list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            QCOMPARE(p.meaning(), p.list()[row] + u": "_qs + p.list()[row] + u" anlamı"_qs);
+        }
     }
 
     void englishFoldingSelectsTheFirstMatch()

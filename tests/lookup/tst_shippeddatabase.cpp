@@ -34,9 +34,7 @@ private slots:
                                             << u"kitap: /kitˈap/\n1. book\n2. opus, work, writing\n"_qs;
         QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: burl, stick, tree, wood, wooden\n"_qs;
         QTest::newRow("İngilizce - Türkçe")
-            << QStringList{u"-s"_qs, u"1"_qs, u"book"_qs}
-            << u"book: /bˈʊk/\n1. deftere geçirmek, kaydetmek\n2. yer ayırtmak, rezervasyon yapmak\n"
-               u"3. tutmak, angaje etmek\n4. ismini kaydetmek, karakolda suçlu olarak kaydetmek.\n"_qs;
+            << QStringList{u"-s"_qs, u"1"_qs, u"bookcase"_qs} << u"bookcase: /bˈʊkkeɪs/\nkitaplık, kitap rafı.\n"_qs;
         QTest::newRow("Teknik Terimler")
             << QStringList{u"-s"_qs, u"2"_qs, u"piston"_qs}
             << u"piston: /pˈɪstən/\n1. (mak.) piston\n2. (müz.) nefesli çalgılarda piston. piston crown (mak.) "
@@ -60,6 +58,15 @@ private slots:
         const TerminalWire::Answer given = answer(arguments);
         QCOMPARE(given.exitCode, int(TerminalLookup::Found));
         QCOMPARE(QString::fromStdString(given.out), out);
+    }
+
+    // "book" is two entries in the source, the verb first; the noun, the
+    // fuller of the two, comes first and the verb follows it.
+    void aHomographAnswersWithEveryEntry()
+    {
+        const QString given = QString::fromStdString(answer({u"-s"_qs, u"1"_qs, u"book"_qs}).out);
+        QVERIFY2(given.startsWith(u"book: I. /bˈʊk/\n1. kitap\n"_qs), qPrintable(given));
+        QVERIFY2(given.contains(u"\nII. /bˈʊk/\n1. deftere geçirmek, kaydetmek\n"_qs), qPrintable(given));
     }
 };
 

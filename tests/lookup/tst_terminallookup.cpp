@@ -100,6 +100,14 @@ class TestTerminalLookup : public QObject
         return copy;
     }
 
+    // A stored query from elsewhere that would never end.
+    static QByteArray endlessQuery(const char *order)
+    {
+        return "UPDATE Sorgular SET Metin = 'WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+               "SELECT ?1 || n, n FROM r"
+               + QByteArray(order) + "' WHERE Ad = 'TurkceIngilizceSorgusu'";
+    }
+
     QString namedPipe()
     {
         const QString path = m_dir.filePath(u"boru.vtb"_qs);
@@ -124,6 +132,7 @@ private slots:
         for (const char *word : {"kaz", "kat", "kaş", "kaç", "kitap", "kitaplık", "ışık"})
             writer.addEntry(0, QString::fromUtf8(word), QStringLiteral("%1 anlamı").arg(QString::fromUtf8(word)));
         writer.addEntry(1, QStringLiteral("inch"), QStringLiteral("/ɪntʃ/\n1. inç"));
+        writer.addEntry(1, QStringLiteral("inch"), QStringLiteral("(kıs.) Inchcape"));
         writer.addEntry(1, QStringLiteral("ain’t"), QStringLiteral("değil"));
         writer.addEntry(1, QString(50, u'a') + u'b', QStringLiteral("uzun"));
         writer.finish();
@@ -150,7 +159,12 @@ private slots:
             {"first entry with its meaning", QStringList{u"kit"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
             {"list in Turkish order", QStringList{u"-l"_qs, u"KA"_qs}, 0, u"kaç\nkaş\nkat\nkaz\n"_qs, QString()},
             {"Turkish folding", QStringList{u"IŞI"_qs}, 0, u"ışık: ışık anlamı\n"_qs, QString()},
-            {"dictionary by key, meaning lines kept", QStringList{u"-s"_qs, u"IngilizceTurkce"_qs, u"IN"_qs}, 0, u"inch: /ɪntʃ/\n1. inç\n"_qs, QString()},
+            {"dictionary by key, every entry numbered", QStringList{u"-s"_qs, u"IngilizceTurkce"_qs, u"IN"_qs}, 0, u"inch: I. /ɪntʃ/\n1. inç\nII. (kıs.) Inchcape\n"_qs, QString()},
+            {"a homograph listed once", QStringList{u"-s"_qs, u"1"_qs, u"-l"_qs, u"in"_qs}, 0, u"inch\n"_qs, QString()},
+            {"inflected word: the lemma, and how", QStringList{u"kitabı"_qs}, 0, u"kitap: kitap anlamı\n"_qs, u" kitabı → kitap (çekimli biçim)\n"_qs},
+            {"typed without Turkish letters", QStringList{u"isik"_qs}, 0, u"ışık: ışık anlamı\n"_qs, u" isik → ışık (yazılışı farklı)\n"_qs},
+            {"pasted text cleaned", QStringList{u"(kitap).\n"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
+            {"no form of any headword", QStringList{u"masalardan"_qs}, 1, QString(), notFound},
             {"typed apostrophe", QStringList{u"-s"_qs, u"1"_qs, u"ain't"_qs}, 0, u"ain’t: değil\n"_qs, QString()},
             {"cut to 50 characters", QStringList{u"-s"_qs, u"1"_qs, QString(60, u'a')}, 0, u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab: uzun\n"_qs, QString()},
             {"leading blanks removed", QStringList{u"  kitap"_qs}, 0, u"kitap: kitap anlamı\n"_qs, QString()},
@@ -184,13 +198,6 @@ private slots:
         QTest::addColumn<QString>("errorContains");
         const QString notADictionary = u"Hata Kodu: 26  Hata Mesajı: \""_qs;
         const QString endless = u"Hata Kodu: 9  Hata Mesajı: Sözlük dosyasındaki arama sorgusu"_qs;
-        const auto endlessQuery = [](const char *order) {
-            static QByteArray sql; // damagedCopy runs it before the next call
-            sql = "UPDATE Sorgular SET Metin = 'WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
-                  "SELECT ?1 || n, n FROM r"
-                  + QByteArray(order) + "' WHERE Ad = 'TurkceIngilizceSorgusu'";
-            return sql.constData();
-        };
         const char *growingTextQuery =
             "UPDATE Sorgular SET Metin = 'WITH RECURSIVE r(s) AS (SELECT ''kit'' UNION ALL SELECT s || s FROM r) "
             "SELECT ?1 || s, 1 FROM r WHERE length(s) < 0' WHERE Ad = 'TurkceIngilizceSorgusu'";
@@ -208,8 +215,8 @@ private slots:
             {"/dev/zero", QStringList{u"--veritabani"_qs, u"/dev/zero"_qs, u"kit"_qs}, 3, notADictionary},
             {"empty file", QStringList{u"--veritabani"_qs, emptyFile(), u"kit"_qs}, 3, notADictionary},
             // A file from elsewhere whose stored query never ends, listing or sorting.
-            {"endless query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz.vtb"_qs, endlessQuery("")), u"kit"_qs}, 3, endless},
-            {"endless sorted query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz-sirali.vtb"_qs, endlessQuery(" ORDER BY n DESC")), u"kit"_qs}, 3, endless},
+            {"endless query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz.vtb"_qs, endlessQuery("").constData()), u"kit"_qs}, 3, endless},
+            {"endless sorted query", QStringList{u"--veritabani"_qs, damagedCopy(u"sonsuz-sirali.vtb"_qs, endlessQuery(" ORDER BY n DESC").constData()), u"kit"_qs}, 3, endless},
             {"ever longer text", QStringList{u"--veritabani"_qs, damagedCopy(u"buyuyen.vtb"_qs, growingTextQuery), u"kit"_qs}, 3, u"Hata Kodu: 18  Hata Mesajı: Sözlük dosyasındaki arama sorgusu"_qs},
         };
         for (const bool served : {false, true})
@@ -249,6 +256,39 @@ private slots:
         QCOMPARE(file.readAll(), damaged);
         QCOMPARE(QDir(QFileInfo(settingsFile()).absolutePath()).entryList(QDir::Files).size(), 1);
         QVERIFY(file.remove());
+    }
+
+    // A lookup that takes long (here one stopped at its limit) runs beside
+    // this thread, which goes on handling its events meanwhile.
+    void aSlowLookupLeavesTheProgramsThreadFree()
+    {
+        const QString slow = damagedCopy(u"yavas.vtb"_qs, endlessQuery(" ORDER BY n DESC").constData());
+        const auto database = DictionaryDatabase::open(slow, DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
+        const QByteArray servedFolder = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateFolder(u"run-slow"_qs)));
+        TerminalLookupServer server(database.get());
+        QVERIFY(server.listen());
+        const QString path = QFile::decodeName(QByteArray::fromStdString(TerminalWire::socketPath(privateRuntimeFolder())));
+        qputenv("XDG_RUNTIME_DIR", servedFolder);
+
+        QLocalSocket client;
+        client.connectToServer(path);
+        QTRY_COMPARE(client.state(), QLocalSocket::ConnectedState);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start(5);
+        const std::string request = TerminalWire::request({"--veritabani", slow.toStdString(), "kit"});
+        client.write(request.data(), qint64(request.size()));
+        QByteArray reply;
+        QTRY_VERIFY_WITH_TIMEOUT((reply += client.readAll(), client.state() == QLocalSocket::UnconnectedState), 30000);
+        reply += client.readAll();
+        timer.stop();
+        const auto answer = TerminalWire::readReply(std::string_view(reply.constData(), reply.size()));
+        QVERIFY(answer);
+        QCOMPARE(answer->exitCode, 3);
+        QVERIFY2(QString::fromStdString(answer->err).contains(u"Hata Kodu: 9 "_qs), answer->err.c_str());
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
     }
 
     void theWireCarriesAnyArgumentAndRefusesAnythingElse()

@@ -25,9 +25,12 @@ bool FakeGlobalKeys::press(GlobalKey key)
     return true;
 }
 
-QString FakeDesktopSession::selectedText()
+void FakeDesktopSession::readSelectedText(SelectedText done)
 {
-    return !needsFocus || QApplication::activeWindow() ? selection : QString();
+    if (!selectionOwnerAnswers)
+        done(std::nullopt);
+    else
+        done(!needsFocus || QApplication::activeWindow() ? selection : QString());
 }
 
 void FakeDesktopSession::sendVolumeKey(GlobalKey key)

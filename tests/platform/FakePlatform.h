@@ -34,15 +34,15 @@ public:
     int captureLetter = 0;
 };
 
-// The desktop for window tests: the selection is what the test sets, keys
-// and power-off requests are only recorded. Windows are really shown,
-// raised and activated (offscreen too), and recorded. With needsFocus the
-// selection reaches the program only while one of its windows is active,
-// as on Wayland.
+// The desktop for window tests: the selection is what the test sets (given
+// at once), keys and power-off requests are only recorded. Windows are
+// really shown, raised and activated (offscreen too), and recorded. With
+// needsFocus the selection reaches the program only while one of its
+// windows is active, as on Wayland.
 class FakeDesktopSession : public QtDesktopSession
 {
 public:
-    QString selectedText() override;
+    void readSelectedText(SelectedText done) override;
     bool selectionNeedsFocus() const override { return needsFocus; }
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;
@@ -50,6 +50,7 @@ public:
     void useActivationToken(const QByteArray &token) override { activationTokens << token; }
 
     QString selection;
+    bool selectionOwnerAnswers = true; // false: as a stopped program, never
     bool needsFocus = false;
     QByteArrayList activationTokens;
     QList<GlobalKey> volumeKeys;

@@ -40,6 +40,7 @@ public:
     PeerProcess &operator=(const PeerProcess &) = delete;
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Every line written so far.
     QStringList lines()

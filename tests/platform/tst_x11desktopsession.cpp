@@ -5,9 +5,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <csignal>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(GlobalKey)
 
@@ -28,6 +31,25 @@ QString clipboardOwnedByXclip()
 
 constexpr int settleMs = 300;
 
+const QString noAnswer = QStringLiteral("<yanıt yok>");
+
+// What the session read, or noAnswer; `ticks` counts a 5 ms timer of this
+// thread meanwhile.
+QString readSelection(DesktopSession &session, int *ticks = nullptr)
+{
+    std::optional<std::optional<QString>> answer;
+    QTimer timer;
+    int count = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++count; });
+    timer.start(5);
+    session.readSelectedText([&](std::optional<QString> text) { answer = std::move(text); });
+    if (!QTest::qWaitFor([&] { return answer.has_value(); }, 5000))
+        return QStringLiteral("<okuma bitmedi>");
+    if (ticks)
+        *ticks = count;
+    return answer && *answer ? **answer : noAnswer;
+}
+
 } // namespace
 
 class TestX11DesktopSession : public QObject
@@ -39,6 +61,7 @@ private slots:
     void cleanup();
     void selectedTextIsThePrimarySelection_data();
     void selectedTextIsThePrimarySelection();
+    void aStoppedSelectionOwnerIsGivenUpOn();
     void volumeKeyReachesTheDesktop_data();
     void volumeKeyReachesTheDesktop();
     void volumeKeyWaitsForTheHotkeysRelease();
@@ -90,9 +113,27 @@ void TestX11DesktopSession::selectedTextIsThePrimarySelection()
             selection.toUtf8(), PeerProcess::Diagnostics::Hidden);
     }
 
-    QTRY_COMPARE(m_session->selectedText(), selection);
+    QTRY_COMPARE(readSelection(*m_session), selection);
     // What the user copied is left as it was.
     QCOMPARE(clipboardOwnedByXclip(), QStringLiteral("kopyalanan"));
+}
+
+// The owner of the selection is stopped: the read is given up on while this
+// thread goes on handling its events.
+void TestX11DesktopSession::aStoppedSelectionOwnerIsGivenUpOn()
+{
+    PeerProcess owner(QStringLiteral("xclip"),
+                      {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-i")},
+                      "ağaç", PeerProcess::Diagnostics::Hidden);
+    QTRY_COMPARE(readSelection(*m_session), QStringLiteral("ağaç"));
+    const auto ownerId = pid_t(owner.processId());
+    QCOMPARE(::kill(ownerId, SIGSTOP), 0);
+    int ticks = 0;
+    const QString text = readSelection(*m_session, &ticks);
+    ::kill(ownerId, SIGCONT);
+    QCOMPARE(text, noAnswer);
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    QTRY_COMPARE(readSelection(*m_session), QStringLiteral("ağaç")); // and the next read is answered again
 }
 
 void TestX11DesktopSession::volumeKeyReachesTheDesktop_data()

@@ -59,6 +59,11 @@ private:
     QList<xcb_keysym_t> m_keysyms;
 };
 
+void setKeyboardLayout(const QString &layout)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {layout}), 0);
+}
+
 // Long enough for a press that should not arrive to have arrived.
 constexpr int settleMs = 300;
 
@@ -79,6 +84,9 @@ private slots:
     void keyHeldByAnotherProgramIsNamed_data();
     void keyHeldByAnotherProgramIsNamed();
     void keyMissingFromTheKeyboardIsNamed();
+    void theLetterIsTheKeyLabelledWithIt_data();
+    void theLetterIsTheKeyLabelledWithIt();
+    void aNewLayoutMovesTheLetter();
     void factoryPicksX11();
 
 private:
@@ -95,6 +103,7 @@ void TestX11GlobalKeys::init()
 void TestX11GlobalKeys::cleanup()
 {
     m_keys.reset();
+    setKeyboardLayout(QStringLiteral("us"));
 }
 
 void TestX11GlobalKeys::pressArrivesOnce_data()
@@ -219,6 +228,62 @@ void TestX11GlobalKeys::keyMissingFromTheKeyboardIsNamed()
     QVERIFY(noKeypadStar.isRemoved());
 
     QCOMPARE(m_keys->registerKeys('K'), QStringLiteral(" Kısayol tuşu alınamadı: CTRL+Num * bu klavyede ayarlanamıyor."));
+}
+
+// On a Turkish Q keyboard I and İ are two keys: the one labelled I gives ı
+// unshifted, the one labelled İ gives i.
+void TestX11GlobalKeys::theLetterIsTheKeyLabelledWithIt_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("labelledKey");
+    QTest::addColumn<QString>("otherKey");
+    QTest::newRow("Turkish Q, I") << "tr" << int('I') << "idotless" << "i";
+    QTest::newRow("Turkish Q, K") << "tr" << int('K') << "k" << "l";
+    QTest::newRow("US, I") << "us" << int('I') << "i" << "u";
+    QTest::newRow("French, A") << "fr" << int('A') << "a" << "q";
+}
+
+void TestX11GlobalKeys::theLetterIsTheKeyLabelledWithIt()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, letter);
+    QFETCH(QString, labelledKey);
+    QFETCH(QString, otherKey);
+    setKeyboardLayout(layout);
+    QTest::qWait(settleMs); // the new map reaches this client
+
+    QCOMPARE(m_keys->registerKeys(letter), QString());
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+    typeKeys(QStringLiteral("ctrl+") + otherKey);
+    QTest::qWait(settleMs);
+    QCOMPARE(spy.count(), 0);
+    typeKeys(QStringLiteral("ctrl+") + labelledKey);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Capture);
+}
+
+// The user switches layouts while the program runs: the letter follows its
+// label to the new key, and the key that carried it before is free again.
+void TestX11GlobalKeys::aNewLayoutMovesTheLetter()
+{
+    QCOMPARE(m_keys->registerKeys('A'), QString());
+    setKeyboardLayout(QStringLiteral("fr")); // A and Q change places
+    QSignalSpy spy(m_keys.get(), &GlobalKeys::pressed);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            typeKeys(QStringLiteral("ctrl+a"));
+            QTest::qWait(50);
+            return !spy.isEmpty();
+        }(),
+        5000);
+    QCOMPARE(spy.at(0).at(0).value<GlobalKey>(), GlobalKey::Capture);
+    spy.clear();
+    typeKeys(QStringLiteral("ctrl+q"));
+    QTest::qWait(settleMs);
+    QCOMPARE(spy.count(), 0);
+    typeKeys(QStringLiteral("ctrl+F1")); // the fixed keys are still there
+    QTRY_COMPARE(spy.count(), 1);
 }
 
 void TestX11GlobalKeys::factoryPicksX11()

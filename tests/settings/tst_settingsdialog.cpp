@@ -4,6 +4,7 @@
 
 #include "base/DataFolder.h"
 #include "platform/AutostartEntry.h"
+#include "settings/FontFamilies.h"
 #include "settings/HotkeyLetterBox.h"
 #include "settings/MainWindowOperations.h"
 #include "settings/ProgramSettings.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -59,15 +61,20 @@ StoredPairs storedSettings()
     return GetAllSettings(SettingsApplication, SettingKey::section);
 }
 
+// The family the window draws with when the stored one is not installed.
+QString applicationFamily()
+{
+    return QFontInfo(QApplication::font()).family();
+}
+
 // What a prefix search of the installed families gives, letter case ignored;
-// the second family when none begins so.
+// the application's family when none begins so.
 QString expectedFont(const QString &name)
 {
-    const QStringList families = QFontDatabase::families();
-    for (const QString &family : families)
+    for (const QString &family : QFontDatabase::families())
         if (family.startsWith(name, Qt::CaseInsensitive))
             return family;
-    return families.value(1);
+    return applicationFamily();
 }
 
 QString autostartFile()
@@ -97,6 +104,7 @@ class TestSettingsDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
 
     void captionsAndLists();
@@ -113,6 +121,10 @@ private slots:
     void failedRunEntryIsReportedAndConfirmingGoesOn();
     void cancelStoresNothing_data();
     void cancelStoresNothing();
+    void aMissingFontIsKeptAsTheWindowDrawsIt();
+    void theSampleIsShownWholeAtEverySize_data();
+    void theSampleIsShownWholeAtEverySize();
+    void theRunsBackgroundModeSurvivesTheDialog();
 
 private:
     std::unique_ptr<SettingsDialog> shownDialog(const StoredPairs &settings, bool fontPage = false);
@@ -131,6 +143,14 @@ private:
     SettingsDialog *m_form = nullptr;
 };
 
+// The desktop's own family, which the window falls back to, need not be
+// any particular entry of the font list.
+void TestSettingsDialog::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif")));
+    QCOMPARE(applicationFamily(), QStringLiteral("DejaVu Serif"));
+}
+
 void TestSettingsDialog::init()
 {
     // A fresh settings folder for every test: its own settings and autostart files.
@@ -143,6 +163,7 @@ void TestSettingsDialog::init()
 std::unique_ptr<SettingsDialog> TestSettingsDialog::shownDialog(const StoredPairs &settings, bool fontPage)
 {
     store(settings);
+    readProgramSettings(); // as the program does at start
     auto form = std::make_unique<SettingsDialog>(m_mainWindow);
     m_form = form.get();
     m_mainWindow.settingsDialog = m_form;
@@ -165,7 +186,7 @@ void TestSettingsDialog::captionsAndLists()
     QCOMPARE(tabs->tabToolTip(1), QStringLiteral("Yazı tipi ayarları"));
 
     const QList<QPair<QString, QString>> checkBoxes{
-        {"BaşlangıçtaAçılsınOnayı", "&Windows başladığında otomatik açılsın "},
+        {"BaşlangıçtaAçılsınOnayı", "Masaüstü &oturumu açıldığında otomatik açılsın "},
         {"ArkaPlandaÇalışsınOnayı", "Progra&m arka planda çalışsın "},
         {"SonArananSözcükleriSaklaOnayı", "&Son aranan 10 sözcüğü sakla "}};
     for (const auto &[name, title] : checkBoxes) {
@@ -188,7 +209,7 @@ void TestSettingsDialog::captionsAndLists()
              QStringList({"En Küçük", "Küçük", "Orta", "Büyük", "En Büyük"}));
     QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"))),
              QStringList({"Beyaz", "Mor", "Turkuaz", "Yeşil", "Sarı", "Zemin Rengi"}));
-    QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıTipleriKutusu"))), QFontDatabase::families());
+    QCOMPARE(entries(control<QComboBox>(QStringLiteral("YazıTipleriKutusu"))), FontFamilies::installed());
 
     QStringList labels;
     for (const QLabel *label : form->findChildren<QLabel *>())
@@ -234,10 +255,10 @@ void TestSettingsDialog::showsStoredSettings_data()
                    {SettingKey::fontName, "dejavu serif"},     {SettingKey::fontSize, "1"},
                    {SettingKey::background, "4"}}
         << QList<bool>{false, false, false} << true << 11 << "(CTRL+K)" << "DejaVu Serif" << 1 << 4;
-    QTest::newRow("font not installed: the second entry")
+    QTest::newRow("font not installed: the one the window draws with")
         << StoredPairs{{SettingKey::fontName, "Yok Böyle Bir Yazı Tipi"}, {SettingKey::fontSize, "4"}, {SettingKey::background, "5"},
                    {SettingKey::hotkey, "90"}}
-        << QList<bool>{true, true, true} << false << 26 << "(CTRL+Z)" << QFontDatabase::families().value(1) << 4 << 5;
+        << QList<bool>{true, true, true} << false << 26 << "(CTRL+Z)" << applicationFamily() << 4 << 5;
     QTest::newRow("font name is a prefix") << StoredPairs{{SettingKey::fontName, "DejaVu"}} << QList<bool>{true, true, true}
                                            << false << 0 << "kısayol tuşu yok!" << expectedFont("DejaVu") << 3 << 0;
     // Written by hand: starting with the session always runs in the background.
@@ -507,6 +528,66 @@ void TestSettingsDialog::cancelStoresNothing()
     QCOMPARE(ProgramSettings.fontName, current.fontName);
     QVERIFY(!QFile::exists(autostartFile()));
     QVERIFY(m_mainWindow.calls.isEmpty());
+}
+
+// "Tamam" after a change of colour alone keeps the look the window has.
+void TestSettingsDialog::aMissingFontIsKeptAsTheWindowDrawsIt()
+{
+    auto form = shownDialog({{SettingKey::fontName, "Arial Yok"}}, true);
+    auto *background = control<QComboBox>(QStringLiteral("YazıZeminiRengiKutusu"));
+    background->setFocus();
+    background->setCurrentIndex(3);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QCOMPARE(ProgramSettings.fontName, applicationFamily());
+    QCOMPARE(m_mainWindow.restyledWith.fontName, applicationFamily());
+    QCOMPARE(GetSetting(SettingsApplication, SettingKey::section, SettingKey::fontName), applicationFamily());
+}
+
+void TestSettingsDialog::theSampleIsShownWholeAtEverySize_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+    QTest::newRow("DejaVu Sans Mono, wider") << "DejaVu Sans Mono";
+}
+
+void TestSettingsDialog::theSampleIsShownWholeAtEverySize()
+{
+    QFETCH(QString, family);
+    // A desktop with small type makes a narrow dialog, and the sample wraps
+    // to more lines.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(QFont(desktopFont.family(), 6));
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    auto form = shownDialog({{SettingKey::fontName, family}, {SettingKey::fontSize, "0"}}, true);
+    auto *sizes = control<QComboBox>(QStringLiteral("YazıTipiBoyutuKutusu"));
+    sizes->setFocus();
+    for (int size = 0; size < sizes->count(); ++size) {
+        sizes->setCurrentIndex(size);
+        QCoreApplication::processEvents();
+        QVERIFY2(sample()->document()->size().height() <= sample()->viewport()->height(),
+                 qPrintable(u"%1: %2 in %3"_qs.arg(sizes->currentText()).arg(sample()->document()->size().height())
+                                .arg(sample()->viewport()->height())));
+    }
+}
+
+// Started with -simge, the run stays in the background even when the stored
+// preference says otherwise; looking at the settings must not change that.
+void TestSettingsDialog::theRunsBackgroundModeSurvivesTheDialog()
+{
+    store({{SettingKey::startWithSession, "0"}, {SettingKey::runInBackground, "0"}});
+    readProgramSettings();
+    ProgramSettings.runInBackground = 1;
+    SettingsDialog form(m_mainWindow);
+    m_form = &form;
+    m_mainWindow.settingsDialog = m_form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isChecked());
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("İptalDüğmesi")), Qt::LeftButton);
+
+    QCOMPARE(ProgramSettings.runInBackground, 1);
+    QCOMPARE(GetSetting(SettingsApplication, SettingKey::section, SettingKey::runInBackground), u"0"_qs);
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -1,5 +1,6 @@
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
+#include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"
 #include "store/SqlCipher.h"
@@ -68,6 +69,8 @@ private slots:
         writer.addEntry(0, QStringLiteral("kitap"), QStringLiteral("ikinci\nsatır"));
         for (const char *word : {"inch", "ink", "Ivy", "ain’t", "a_b", "abc", "café"})
             writer.addEntry(1, QString::fromUtf8(word), QStringLiteral("meaning"));
+        for (auto [form, lemma] : {std::pair{"went", "go"}, {"axes", "axis"}, {"axes", "ax"}, {"axes", "axis"}})
+            writer.addEnglishIrregularForm(QLatin1String(form), QLatin1String(lemma));
         writer.finish();
         m_db = DictionaryDatabase::open(m_path, DatabaseFormat::connectString(password));
     }
@@ -108,6 +111,33 @@ private slots:
         QCOMPARE(rows.size(), size_t(2));
         QCOMPARE(m_db->meaning(0, rows[1].number), QStringLiteral("ikinci\nsatır"));
         QCOMPARE(m_db->meaning(0, rows[0].number), QStringLiteral("anlamı: kitap"));
+    }
+
+    void irregularFormsGiveTheirLemmasInOrder_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one lemma") << u"went"_qs << QStringList{u"go"_qs};
+        QTest::newRow("several, repeat kept once") << u"axes"_qs << QStringList{u"axis"_qs, u"ax"_qs};
+        QTest::newRow("regular form") << u"goes"_qs << QStringList{};
+        QTest::newRow("quote cannot inject") << u"x' OR '1'='1"_qs << QStringList{};
+    }
+
+    void irregularFormsGiveTheirLemmasInOrder()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, expected);
+        QCOMPARE(m_db->englishIrregularLemmas(form), expected);
+    }
+
+    void fileWithoutIrregularFormsAnswersNone()
+    {
+        const QString path = copyOfFixture(QStringLiteral("older.vtb"));
+        execOn(path, "DROP TABLE IngilizceDuzensizBicimler");
+        const auto older = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
+        QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
+        QCOMPARE(headwords(older->searchHeadwords(1, QStringLiteral("ink"))), QStringList{u"ink"_qs});
     }
 
     void storedQueryIsAnsweredFromTheIndex()
@@ -151,6 +181,8 @@ private slots:
         QTest::newRow("missing table") << u"table"_qs << SQLITE_ERROR;
         QTest::newRow("missing query") << u"query"_qs << SQLITE_ERROR;
         QTest::newRow("no row for the number") << u"row"_qs << SQLITE_NOTFOUND;
+        QTest::newRow("dictionary past the last") << u"past"_qs << RuntimeError::invalidIndex;
+        QTest::newRow("negative dictionary") << u"negative"_qs << RuntimeError::invalidIndex;
     }
 
     void failuresCarryTheEnginesNumber()
@@ -180,13 +212,21 @@ private slots:
         } else if (damage == u"query") {
             execOn(path, "DELETE FROM Sorgular WHERE Ad = 'TurkceIngilizceSorgusu'");
         }
+        const int dictionary = damage == u"past" ? DictionaryCatalogue::count : damage == u"negative" ? -1 : 0;
         QCOMPARE(errorNumberOf([&] {
                      auto db = DictionaryDatabase::open(path, connect);
-                     db->searchHeadwords(0, QStringLiteral("k*"));
-                     db->searchHeadwords(0, QStringLiteral("*"));
-                     db->meaning(0, damage == u"row" ? 999 : 1);
+                     db->searchHeadwords(dictionary, QStringLiteral("k*"));
+                     db->searchHeadwords(dictionary, QStringLiteral("*"));
+                     db->meaning(dictionary, damage == u"row" ? 999 : 1);
                  }),
                  number);
+    }
+
+    // The meaning alone must refuse an index outside the catalogue too, not only after a search.
+    void meaningRefusesAnIndexOutsideTheCatalogue()
+    {
+        for (int dictionary : {-1, DictionaryCatalogue::count, 1000})
+            QCOMPARE(errorNumberOf([&] { m_db->meaning(dictionary, 1); }), RuntimeError::invalidIndex);
     }
 };
 

@@ -44,6 +44,7 @@ class TestDatabaseBuild : public QObject
         settings.outputFolder = output;
         settings.dictdFolder = sources;
         settings.catalogueFolder = sources;
+        settings.wordNetFolder = sources;
         settings.password = password;
         QString progressText;
         QTextStream progress(&progressText);
@@ -70,6 +71,11 @@ class TestDatabaseBuild : public QObject
             QFile dict(QDir(folder).filePath(u"freedict-tur-eng.dict.dz"_qs));
             dict.resize(12);
         }
+        if (withEnglishTurkish) {
+            for (const char *list : {"noun.exc", "adj.exc", "adv.exc"})
+                Fixtures::writeFile(QDir(folder).filePath(QLatin1String(list)), "children child\n");
+            Fixtures::writeFile(QDir(folder).filePath(u"verb.exc"_qs), "went go\n");
+        }
         Fixtures::writeFile(QDir(folder).filePath(u"coreutils.mo"_qs),
                             Fixtures::moCatalogue({{"_Copy", "_Kopyala"}, {"Remove %s", "%s kaldır"}}));
         return folder;
@@ -87,11 +93,13 @@ private slots:
         const auto copy = result.db->searchHeadwords(3, u"copy"_qs);
         QCOMPARE(copy.size(), size_t(1));
         QCOMPARE(result.db->meaning(3, copy[0].number), u"kopyala"_qs);
+        QCOMPARE(result.db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+        QCOMPARE(result.db->englishIrregularLemmas(u"children"_qs), QStringList{u"child"_qs});
 
         QVERIFY(result.progress.contains(u"1. İngilizce - Türkçe: 3 madde"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libreoffice-l10n-tr"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libgtk-3-common"_qs)); // gtk30.mo is not in the fixture
-        for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils"})
+        for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils", "wordnet-base"})
             QVERIFY2(result.notice.contains(QLatin1String(package)), package);
     }
 
@@ -100,9 +108,12 @@ private slots:
         const Result result = build(sources(u"partial"_qs, false, true));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-eng-tur"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-tur-eng"_qs));
+        QVERIFY(result.progress.contains(u"Debian paketi: wordnet-base"_qs));
+        QVERIFY(result.db->englishIrregularLemmas(u"went"_qs).isEmpty());
         QVERIFY(result.db->searchHeadwords(1, u"*"_qs).empty());
         QCOMPARE(headwords(result.db->searchHeadwords(3, u"*"_qs)), QStringList{u"copy"_qs});
         QVERIFY(!result.notice.contains(u"dict-freedict"_qs));
+        QVERIFY(!result.notice.contains(u"wordnet-base"_qs));
     }
 
     // The real sources, when this machine has them.
@@ -136,6 +147,10 @@ private slots:
         QVERIFY(notice.open(QIODevice::ReadOnly));
         const QString noticeText = QString::fromUtf8(notice.readAll());
         QVERIFY(noticeText.contains(QRegularExpression(u"Paket: dict-freedict-eng-tur \\d\\S*\n  Lisans: GPL-2\\+"_qs)));
+        if (QFileInfo::exists(u"/usr/share/wordnet/verb.exc"_qs)) {
+            QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+            QVERIFY(noticeText.contains(u"    WordNet 3.0 Copyright 2006 by Princeton University."_qs));
+        }
     }
 };
 

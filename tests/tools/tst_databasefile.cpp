@@ -39,7 +39,7 @@ private slots:
         rows[1] = {{u"ain't"_qs, u"/ˈeɪnt/\ndeğil"_qs}, {u"ain't"_qs, u"/ˈeɪnt/\ndeğil"_qs}};
         rows[6] = {{u"aorta"_qs, u"(anat.) aort"_qs}};
         const auto counts = DatabaseFile::write(path, password, rows);
-        QCOMPARE(counts, (std::array<int, 7>{1, 1, 0, 0, 0, 0, 1}));
+        QCOMPARE(counts, (std::array<int, DictionaryCatalogue::count>{1, 1, 0, 0, 0, 0, 1}));
         // Written twice: the second build replaces the first.
         DatabaseFile::write(path, password, rows);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/DictionaryDatabase.h"
+
+#include <QString>
+#include <vector>
+
+// One headword with every entry the dictionary keeps under it: the sources
+// give a word that is a noun and a verb ("book"), or several unrelated
+// words spelt alike ("file": eğe, dosya), one entry each.
+struct HeadwordEntries
+{
+    QString headword;
+    std::vector<qint32> numbers; // in the query's order
+};
+
+namespace HeadwordEntryList {
+
+// The rows of one search with each headword once, where it first appears.
+std::vector<HeadwordEntries> group(const std::vector<HeadwordRow> &rows);
+
+// `groups` with `first` at the top, and its headword nowhere else.
+std::vector<HeadwordEntries> withFirst(std::vector<HeadwordEntries> groups, HeadwordEntries first);
+
+// The entries' meanings as one text, the common sense first; with more than
+// one entry each is headed by its roman number (I., II., …), since the
+// meanings number their own senses 1., 2., ….
+QString meaning(DictionaryDatabase &database, int dictionary, const HeadwordEntries &entries);
+
+// The order in which `meanings` of one headword are shown, as indexes: the
+// fullest entry first, since the sources mark no part of speech and the
+// common word is the one given the most senses and set phrases; entries
+// that are only an abbreviation or an affix last; otherwise as stored.
+std::vector<size_t> commonFirst(const std::vector<QString> &meanings);
+
+} // namespace HeadwordEntryList

@@ -1,0 +1,128 @@
+#include "WordResolver.h"
+
+#include "LooseSpelling.h"
+#include "store/DictionaryDatabase.h"
+#include "store/HeadwordKey.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+HeadwordLanguage languageOf(int dictionary)
+{
+    return DictionaryCatalogue::at(dictionary).language;
+}
+
+// The entries of the row spelt exactly as `text` when there is one (hâlâ
+// beside hala, May beside may), else of the first row.
+HeadwordEntries entriesOf(const std::vector<HeadwordRow> &rows, const QString &text)
+{
+    if (rows.empty())
+        return {};
+    const auto exact = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) { return row.headword == text; });
+    const QString &chosen = exact != rows.end() ? exact->headword : rows.front().headword;
+    HeadwordEntries entries{chosen, {}};
+    for (const HeadwordRow &row : rows)
+        if (row.headword == chosen)
+            entries.numbers.push_back(row.number);
+    return entries;
+}
+
+} // namespace
+
+QString WordResolution::description(const QString &text) const
+{
+    switch (route) {
+    case Route::WordForm:
+        return QStringLiteral(" %1 → %2 (çekimli biçim)").arg(text, entries.headword);
+    case Route::Spelling:
+        return QStringLiteral(" %1 → %2 (yazılışı farklı)").arg(text, entries.headword);
+    case Route::None:
+    case Route::Itself:
+    case Route::Beginning: // what the list of headwords beginning with the text shows anyway
+        break;
+    }
+    return {};
+}
+
+WordResolver::WordResolver(DictionaryDatabase &database)
+    : m_database(database),
+      m_english([&database](const QString &form) { return database.englishIrregularLemmas(form); })
+{
+}
+
+WordResolution WordResolver::resolve(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed)
+{
+    using Route = WordResolution::Route;
+    if (!text.contains(u'*')) {
+        if (HeadwordEntries found = headword(dictionary, text); !found.numbers.empty())
+            return {Route::Itself, std::move(found)};
+        if (HeadwordEntries found = formOf(dictionary, text); !found.numbers.empty())
+            return {Route::WordForm, std::move(found)};
+        if (HeadwordEntries found = spellingOf(dictionary, text); !found.numbers.empty())
+            return {Route::Spelling, std::move(found)};
+    }
+    const HeadwordLanguage language = languageOf(dictionary);
+    const auto first = std::find_if(listed.begin(), listed.end(), [&](const HeadwordRow &row) {
+        return HeadwordKey::beginsWith(row.headword, text, language);
+    });
+    if (first == listed.end())
+        return {};
+    return {Route::Beginning, entriesOf(std::vector<HeadwordRow>(first, listed.end()), first->headword)};
+}
+
+HeadwordEntries WordResolver::headword(int dictionary, const QString &text)
+{
+    return entriesOf(m_database.searchHeadwords(dictionary, text), text);
+}
+
+// The analysers read one word; a text with a blank is a phrase.
+HeadwordEntries WordResolver::formOf(int dictionary, const QString &text)
+{
+    if (text.contains(u' '))
+        return {};
+    QHash<QString, HeadwordEntries> asked;
+    const HeadwordTest isHeadword = [&](const QString &candidate) {
+        auto known = asked.find(candidate);
+        if (known == asked.end())
+            known = asked.insert(candidate, headword(dictionary, candidate));
+        return !known->numbers.empty();
+    };
+    const WordFormAnalyser &analyser = languageOf(dictionary) == HeadwordLanguage::Turkish
+                                           ? static_cast<const WordFormAnalyser &>(m_turkish)
+                                           : m_english;
+    const std::vector<QString> lemmas = analyser.lemmas(text, isHeadword);
+    if (lemmas.empty())
+        return {};
+    // A headword that is itself an inflected form gives way to its own
+    // lemma when the text is a form of both: "kitaplarımızdan" means kitap,
+    // not kitaplar (endpapers).
+    QString chosen = lemmas.front();
+    for (const QString &shorter : analyser.lemmas(chosen, isHeadword)) {
+        if (shorter != chosen && std::find(lemmas.begin(), lemmas.end(), shorter) != lemmas.end()) {
+            chosen = shorter;
+            break;
+        }
+    }
+    return asked.value(chosen);
+}
+
+// A few prefix searches, then the headwords compared in memory: never one
+// query per spelling the text might stand for. A blank at the end is a
+// phrase being typed, not a word spelt apart.
+HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text)
+{
+    if (text.endsWith(u' '))
+        return {};
+    const LooseSpelling spelling(text, languageOf(dictionary));
+    for (const QString &pattern : spelling.searchPatterns()) {
+        const std::vector<HeadwordRow> rows = m_database.searchHeadwords(dictionary, pattern);
+        const auto same = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
+            return spelling.matches(row.headword);
+        });
+        if (same != rows.end())
+            return entriesOf(std::vector<HeadwordRow>(same, rows.end()), same->headword);
+    }
+    return {};
+}
