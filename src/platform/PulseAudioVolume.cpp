@@ -13,7 +13,7 @@ void PulseAudioVolume::change(GlobalKey key)
 {
     switch (key) {
     case GlobalKey::VolumeUp:
-        run({QStringLiteral("get-sink-volume"), defaultSink}, [](const QByteArray &output) {
+        run({QStringLiteral("get-sink-volume"), defaultSink}, [this](const QByteArray &output) {
             const qint64 now = loudestChannel(output);
             // A volume already past full scale was set on purpose elsewhere: left alone.
             if (now >= 0 && now < fullVolume)
@@ -45,7 +45,7 @@ qint64 PulseAudioVolume::loudestChannel(const QByteArray &output)
 
 void PulseAudioVolume::run(const QStringList &arguments, std::function<void(const QByteArray &output)> then)
 {
-    auto *process = new QProcess;
+    auto *process = new QProcess(&m_running);
     QObject::connect(process, &QProcess::finished, process,
                      [process, then = std::move(then)](int exitCode, QProcess::ExitStatus status) {
                          if (then && status == QProcess::NormalExit && exitCode == 0)

@@ -3,6 +3,7 @@
 #include "GlobalKeys.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -26,5 +27,7 @@ public:
     static qint64 loudestChannel(const QByteArray &output);
 
 private:
-    static void run(const QStringList &arguments, std::function<void(const QByteArray &output)> then = {});
+    void run(const QStringList &arguments, std::function<void(const QByteArray &output)> then = {});
+
+    QObject m_running; // parent of the pactl runs still going, ended with this
 };

@@ -49,6 +49,11 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_qs)));
+        // A runtime folder of its own: the program started here is never
+        // taken for the one another desktop test runs at the same time.
+        QVERIFY(QDir(m_dir.path()).mkpath(u"run"_qs));
+        QFile::setPermissions(m_dir.filePath(u"run"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(u"run"_qs)));
         SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("75"));
         m_program = installProgram(m_dir.path());
         QVERIFY(QFile::exists(m_program));

@@ -179,7 +179,7 @@ private slots:
         command.setProcessEnvironment(environment);
         command.start(m_program, {u"--ara-secili"_qs});
         QVERIFY(command.waitForFinished(10000));
-        QCOMPARE(command.exitCode(), 0);
+        QVERIFY2(command.exitCode() == 0, command.readAllStandardError().constData());
 
         QTRY_COMPARE_WITH_TIMEOUT(focused(), m_mirsel.processId(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(settings().contains(u"Sira-1=ağaç\n"_qs), 5000);

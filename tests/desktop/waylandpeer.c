@@ -48,9 +48,12 @@ int main(void)
     xdg_activation_token_v1_commit(request);
     while (!token[0] && wl_display_dispatch(display) >= 0) {
     }
+    xdg_activation_token_v1_destroy(request);
+    xdg_activation_v1_destroy(activation);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
     if (!token[0])
         return 3;
     puts(token);
-    wl_display_disconnect(display);
     return 0;
 }

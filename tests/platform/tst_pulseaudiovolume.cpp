@@ -76,7 +76,8 @@ private slots:
         QFETCH(qint64, after);
         setVolume(before);
         QCOMPARE(volume(), before);
-        PulseAudioVolume().change(GlobalKey(key));
+        PulseAudioVolume sound;
+        sound.change(GlobalKey(key));
         QTRY_COMPARE(volume(), after);
         // Nothing else follows a moment later.
         QTest::qWait(300);
