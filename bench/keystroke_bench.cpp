@@ -22,7 +22,7 @@ namespace {
 void benchmark(const QString &name, const QString &path, int dictionary)
 {
     const auto database =
-        DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
+        DictionaryDatabase::open(path, QLatin1String(DatabaseFormat::defaultPassword));
     TypingBench bench(database.get(), dictionary);
     BenchReport::out() << name << '\n';
 

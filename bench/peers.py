@@ -159,10 +159,12 @@ def start_dictd(folder):
     os.chmod(folder, 0o777)  # dictd drops its privileges before it writes its pid
     config = os.path.join(folder, "dictd.conf")
     port = 2699
+    # The same FreeDict files the database is built from, as the build fetched them.
+    dictd = os.path.join(BUILD, "kaynaklar", "dict-freedict-eng-tur", "usr", "share", "dictd", "freedict-eng-tur")
     with open(config, "w") as out:
         out.write(f"global {{ listen_to 127.0.0.1\n port {port}\n pid_file {folder}/dictd.pid }}\n"
-                  "database fd-eng-tur { data /usr/share/dictd/freedict-eng-tur.dict.dz\n"
-                  " index /usr/share/dictd/freedict-eng-tur.index }\n")
+                  f"database fd-eng-tur {{ data {dictd}.dict.dz\n"
+                  f" index {dictd}.index }}\n")
     subprocess.run(["dictd", "--config", config], check=True)
     for _ in range(200):
         if subprocess.run(["dict", "-h", "127.0.0.1", "-p", str(port), "-D"], capture_output=True).returncode == 0:
@@ -227,8 +229,8 @@ def database_build(folder):
         out = os.path.join(folder, f"vtb{run}")
         os.makedirs(out)
         began = time.perf_counter()
-        subprocess.run([os.path.join(BIN, "mirsel-vtb-yap"), "--cikti", out, "--libreoffice",
-                        os.path.join(BUILD, "kaynaklar", "libreoffice-l10n-tr", "root")],
+        subprocess.run([os.path.join(BIN, "mirsel-vtb-yap"), "--cikti", out, "--kaynaklar",
+                        os.path.join(BUILD, "kaynaklar")],
                        check=True, stdout=subprocess.DEVNULL)
         times.append(time.perf_counter() - began)
     return statistics.median(times)

@@ -27,18 +27,18 @@ QStringList prefixes()
 
 void benchmark(const QString &name, const QString &path, int dictionary)
 {
-    const QString connect = DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword));
+    const QString password = QLatin1String(DatabaseFormat::defaultPassword);
     std::vector<double> opens;
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer timer;
         timer.start();
-        auto db = DictionaryDatabase::open(path, connect);
+        auto db = DictionaryDatabase::open(path, password);
         db->searchHeadwords(dictionary, QStringLiteral("zz*"));
         opens.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     BenchReport::line(name + QStringLiteral(": açılış ve ilk okuma"), opens);
 
-    auto db = DictionaryDatabase::open(path, connect);
+    auto db = DictionaryDatabase::open(path, password);
     std::vector<double> oneLetter, twoLetters;
     size_t mostRows = 0;
     QString crowdedPrefix;

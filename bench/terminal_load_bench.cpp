@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         BenchReport::out() << "Mirsel.vtb ya da mirsel-ara yok: önce programı derleyin\n";
         return 1;
     }
-    const auto database = DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
+    const auto database = DictionaryDatabase::open(path, QLatin1String(DatabaseFormat::defaultPassword));
     TerminalLookupServer server(database.get());
     if (!server.listen()) {
         BenchReport::out() << "sunucu dinlemeye başlayamadı\n";

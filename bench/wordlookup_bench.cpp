@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
         BenchReport::out() << "Mirsel.vtb yok (" << path << "); önce: veritabani\n";
         return 1;
     }
-    auto database = DictionaryDatabase::open(path, DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
+    auto database = DictionaryDatabase::open(path, QLatin1String(DatabaseFormat::defaultPassword));
 
     QStringList turkishForms, asciiTyped, englishForms;
     const QRegularExpression turkishNoun(QStringLiteral("^[a-zçğıöşü]{3,}(?<!mak)(?<!mek)$"));

@@ -12,18 +12,21 @@ packages=(
   dbus-daemon python3-dbus python3-gi desktop-file-utils
   qt6-wayland sway wl-clipboard grim libwayland-dev wayland-protocols
   pulseaudio pulseaudio-utils xdg-desktop-portal
-  dict-freedict-eng-tur dict-freedict-tur-eng wordnet-base
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
 done
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+# The build fetches the dictionary's sources with `apt-get download`, which
+# needs the package lists even when nothing is missing here.
+if ((${#missing[@]})) || ! apt-cache policy dict-freedict-eng-tur 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
 if ((${#missing[@]})); then
   echo "Kuruluyor: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 

@@ -2,8 +2,11 @@
 
 #include "ConverterRepair.h"
 #include "DictdReader.h"
+#include "GlossaryFilter.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
+#include "RunOnLayout.h"
+#include "ScanningRepair.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "WordNetExceptions.h"
@@ -25,7 +28,7 @@ struct SystemCatalogue
 };
 
 // The system programs whose Turkish catalogues name information-technology
-// terms; each is used when its package is installed.
+// terms.
 constexpr SystemCatalogue systemCatalogues[] = {
     {"apt", "apt"}, {"libapt-pkg6.0", "libapt-pkg6.0"}, {"bash", "bash"}, {"coreutils", "coreutils"},
     {"diffutils", "diffutils"}, {"dpkg", "dpkg"}, {"findutils", "findutils"}, {"gettext-runtime", "gettext-base"},
@@ -37,22 +40,19 @@ constexpr SystemCatalogue systemCatalogues[] = {
 
 constexpr auto libreOfficePackage = "libreoffice-l10n-tr";
 constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/LC_MESSAGES";
+constexpr auto catalogueFolder = "usr/share/locale/tr/LC_MESSAGES/";
 constexpr auto wordNetPackage = "wordnet-base";
+constexpr auto wordNetFolder = "usr/share/wordnet";
 
 QString caption(int dictionary)
 {
     return DictionaryCatalogue::at(dictionary).buttonText;
 }
 
-QString copyrightOf(const QString &package)
-{
-    return QStringLiteral("/usr/share/doc/%1/copyright").arg(package);
-}
-
 } // namespace
 
 DatabaseBuild::DatabaseBuild(BuildSettings settings, QTextStream &progress)
-    : m_settings(std::move(settings)), m_progress(progress)
+    : m_settings(std::move(settings)), m_progress(progress), m_cache(m_settings.sourceCache)
 {
 }
 
@@ -60,12 +60,14 @@ void DatabaseBuild::reportMissing(const QString &what, const QString &package, c
 {
     m_progress << QStringLiteral("UYARI: %1 atlandı (%2). Debian paketi: %3\n").arg(what, reason, package);
     m_progress.flush();
+    if (!m_missingPackages.contains(package))
+        m_missingPackages.append(package);
 }
 
 std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QString &name, const QString &package,
                                                                       const QString &feeds, QStringList *indexHeadwords)
 {
-    const QString base = QDir(m_settings.dictdFolder).filePath(name);
+    const QString base = m_cache.filePath(package, QStringLiteral("usr/share/dictd/") + name);
     const QString indexPath = base + QStringLiteral(".index");
     const QString dictPath = base + QStringLiteral(".dict.dz");
     if (!QFileInfo::exists(indexPath) || !QFileInfo::exists(dictPath)) {
@@ -81,8 +83,7 @@ std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QStr
         }
         // FreeDict's copyright file has one paragraph per language pair: "eng-tur/*".
         const QString pair = name.section(u'-', 1) + QStringLiteral("/*");
-        m_notice.add({feeds, package, QString(),
-                      SourceNotice::licence(copyrightOf(package), {pair, QStringLiteral("*")})});
+        m_notice.add({feeds, package, m_cache.version(package), m_cache.licence(package, {pair, QStringLiteral("*")})});
         return entries;
     } catch (const RuntimeError &error) {
         reportMissing(name, package, error.text());
@@ -99,11 +100,13 @@ void DatabaseBuild::addFreeDict()
     auto englishTurkish = readFreeDict(QStringLiteral("freedict-eng-tur"), QStringLiteral("dict-freedict-eng-tur"),
                                        QStringLiteral("FreeDict İngilizce-Türkçe: ") + feeds.join(QStringLiteral(", ")),
                                        &indexHeadwords);
-    std::vector<FreeDictEntry> englishEntries;
     if (englishTurkish) {
+        std::vector<FreeDictEntry> &englishEntries = m_englishTurkish;
         ConverterRepair repair(*englishTurkish, indexHeadwords);
+        ScanningRepair scanning(m_englishSpelling, m_turkishSpelling, *englishTurkish);
         for (FreeDictEntry &entry : *englishTurkish)
-            englishEntries.push_back(repair.repair(std::move(entry)));
+            for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
+                englishEntries.push_back(std::move(repaired));
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
                                      "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")
@@ -111,8 +114,15 @@ void DatabaseBuild::addFreeDict()
                           .arg(counts.gluedLabels)
                           .arg(counts.headwordLabels)
                           .arg(counts.exclamations);
+        const ScanningRepair::Counts &scanned = scanning.counts();
+        m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
+                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4\n")
+                          .arg(scanned.misreadHeadwords)
+                          .arg(scanned.gluedCompounds)
+                          .arg(scanned.splitWords)
+                          .arg(scanned.misreadCapitalI);
         for (const FreeDictEntry &entry : englishEntries)
-            m_rows[EnglishTurkish].push_back({entry.headword, entry.meaning()});
+            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(entry.meaning(), entry.headword)});
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
@@ -126,16 +136,80 @@ void DatabaseBuild::addFreeDict()
             for (QString &sense : entry.senses)
                 sense = ConverterRepair::repairLetters(sense);
         }
+        m_turkishEnglish = std::move(*turkishEnglish);
     }
-    m_rows[TurkishEnglish] = ReverseMerge::merge(turkishEnglish.value_or(std::vector<FreeDictEntry>{}), englishEntries);
+}
+
+void DatabaseBuild::addSpellingReferences()
+{
+    auto read = [this](const QString &package, const QString &name, const QString &feeds) {
+        const QString base = m_cache.filePath(package, QStringLiteral("usr/share/hunspell/") + name);
+        try {
+            SpellingDictionary dictionary(base + QStringLiteral(".dic"), base + QStringLiteral(".aff"));
+            m_notice.add({feeds, package, m_cache.version(package), m_cache.licence(package)});
+            return dictionary;
+        } catch (const RuntimeError &error) {
+            reportMissing(name, package, error.text());
+            return SpellingDictionary();
+        }
+    };
+    m_englishSpelling = read(QStringLiteral("hunspell-en-us"), QStringLiteral("en_US"),
+                             QStringLiteral("İngilizce yazım başvurusu: İngilizce - Türkçe başlıklarının onarımı"));
+    m_turkishSpelling = read(QStringLiteral("hunspell-tr"), QStringLiteral("tr_TR"),
+                             QStringLiteral("Türkçe yazım başvurusu: Türkçe - İngilizce başlıkları, bölünmüş sözcükler"));
+}
+
+void DatabaseBuild::filterComputingGlossaries()
+{
+    const QString package = QStringLiteral("dict-foldoc");
+    QSet<QString> vocabulary;
+    try {
+        vocabulary = GlossaryFilter::dictdHeadwords(m_cache.filePath(package, QStringLiteral("usr/share/dictd/foldoc.index")));
+        m_notice.add({QStringLiteral("FOLDOC başlıkları: %1 ve %2 içinde terimleri seçmek için")
+                          .arg(caption(InformationTechnology), caption(Computer)),
+                      package, m_cache.version(package), m_cache.licence(package)});
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("foldoc.index"), package, error.text());
+    }
+    GlossaryFilter filter(vocabulary, m_englishSpelling, m_turkishSpelling);
+    for (int glossary : {InformationTechnology, Computer}) {
+        m_rows[glossary] = filter.terms(m_rows[glossary]);
+        // Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
+        for (const DictionaryRow &row : m_rows[glossary]) {
+            QStringList renderings = row.meaning.split(QStringLiteral(", "));
+            for (QString &rendering : renderings)
+                rendering = filter.dictionaryForm(row.headword, rendering);
+            m_computingTerms.push_back({row.headword, QString(), {renderings.join(QStringLiteral(", "))}});
+        }
+    }
+    using Verdict = GlossaryFilter::Verdict;
+    m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
+                                 "parça %3, kod adı %4, çevrilmemiş %5\n")
+                      .arg(filter.dropped(Verdict::Message))
+                      .arg(filter.dropped(Verdict::Command))
+                      .arg(filter.dropped(Verdict::Fragment))
+                      .arg(filter.dropped(Verdict::Code))
+                      .arg(filter.dropped(Verdict::Untranslated));
+}
+
+// Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one
+// and the computing glossaries read backwards.
+void DatabaseBuild::addTurkishEnglish()
+{
+    ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
+    merge.addTurkishEnglish(m_turkishEnglish);
+    merge.addEnglishTurkish(m_englishTurkish);
+    merge.addEnglishTurkish(m_computingTerms);
+    m_rows[TurkishEnglish] = merge.rows();
 }
 
 void DatabaseBuild::addSystemCatalogues()
 {
     TermMiner miner;
     for (const SystemCatalogue &catalogue : systemCatalogues) {
-        const QString path = QDir(m_settings.catalogueFolder).filePath(QLatin1String(catalogue.domain) + QStringLiteral(".mo"));
         const QString package = QLatin1String(catalogue.package);
+        const QString path = m_cache.filePath(package, QLatin1String(catalogueFolder) + QLatin1String(catalogue.domain)
+                                                           + QStringLiteral(".mo"));
         if (!QFileInfo::exists(path)) {
             reportMissing(QFileInfo(path).fileName(), package, QStringLiteral("%1 yok").arg(path));
             continue;
@@ -143,7 +217,7 @@ void DatabaseBuild::addSystemCatalogues()
         try {
             miner.add(MoCatalogue::read(path));
             m_notice.add({QStringLiteral("%1: %2").arg(caption(InformationTechnology), QFileInfo(path).fileName()),
-                          package, QString(), SourceNotice::licence(copyrightOf(package))});
+                          package, m_cache.version(package), m_cache.licence(package)});
         } catch (const RuntimeError &error) {
             reportMissing(QFileInfo(path).fileName(), package, error.text());
         }
@@ -154,13 +228,10 @@ void DatabaseBuild::addSystemCatalogues()
 void DatabaseBuild::addLibreOffice()
 {
     const QString package = QLatin1String(libreOfficePackage);
-    const QDir catalogues(QDir(m_settings.libreOfficeRoot).filePath(QLatin1String(libreOfficeCatalogues)));
-    const QStringList files = m_settings.libreOfficeRoot.isEmpty()
-        ? QStringList()
-        : catalogues.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
+    const QDir catalogues(m_cache.filePath(package, QLatin1String(libreOfficeCatalogues)));
+    const QStringList files = catalogues.entryList({QStringLiteral("*.mo")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
-        reportMissing(caption(Computer), package,
-                      QStringLiteral("paket indirilip açılmamış; apt-get download %1 ile indirilir").arg(package));
+        reportMissing(caption(Computer), package, QStringLiteral("%1 yok").arg(catalogues.path()));
         return;
     }
     TermMiner miner;
@@ -171,10 +242,8 @@ void DatabaseBuild::addLibreOffice()
         reportMissing(caption(Computer), package, error.text());
         return;
     }
-    const QString doc = QDir(m_settings.libreOfficeRoot).filePath(QStringLiteral("usr/share/doc/") + package);
     m_notice.add({QStringLiteral("LibreOffice Türkçe çevirisi: %1").arg(caption(Computer)), package,
-                  SourceNotice::changelogVersion(doc + QStringLiteral("/changelog.Debian.gz")),
-                  SourceNotice::licence(doc + QStringLiteral("/copyright"))});
+                  m_cache.version(package), m_cache.licence(package)});
     m_rows[Computer] = miner.rows();
 }
 
@@ -182,24 +251,31 @@ void DatabaseBuild::addWordNetExceptions()
 {
     const QString package = QLatin1String(wordNetPackage);
     try {
-        m_englishIrregularForms = WordNetExceptions::read(m_settings.wordNetFolder);
+        m_englishIrregularForms = WordNetExceptions::read(m_cache.filePath(package, QLatin1String(wordNetFolder)));
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("WordNet düzensiz biçimleri"), package, error.text());
         return;
     }
     // The WordNet licence wants its notice and disclaimer on every copy of the data.
-    const QString licence = SourceNotice::licence(copyrightOf(package));
+    const QString licence = m_cache.licence(package);
     m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri").arg(caption(EnglishTurkish)),
-                  package, QString(), licence, SourceNotice::licenceText(copyrightOf(package), licence)});
+                  package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
     m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1\n").arg(m_englishIrregularForms.size());
 }
 
 void DatabaseBuild::run()
 {
+    addSpellingReferences();
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
+    filterComputingGlossaries();
+    addTurkishEnglish();
     addWordNetExceptions();
+    if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
+        throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
+                                                "Eksik bir veritabanı için --eksik-kaynakla verilir.")
+                                     .arg(m_missingPackages.join(QStringLiteral(", "))));
 
     const QDir output(m_settings.outputFolder);
     const auto counts = DatabaseFile::write(output.filePath(QLatin1String(DatabaseFormat::fileName)),
@@ -207,7 +283,6 @@ void DatabaseBuild::run()
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all())
         m_progress << QStringLiteral("%1. %2: %3 madde\n").arg(dictionary.index).arg(dictionary.buttonText)
                           .arg(counts[static_cast<size_t>(dictionary.index)]);
-    m_notice.addInstalledVersions();
     m_notice.write(output.filePath(QStringLiteral("KAYNAKLAR.txt")));
     m_progress.flush();
 }

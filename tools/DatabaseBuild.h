@@ -2,7 +2,9 @@
 
 #include "DatabaseFile.h"
 #include "FreeDictEntry.h"
+#include "SourceCache.h"
 #include "SourceNotice.h"
+#include "SpellingDictionary.h"
 
 #include <QString>
 #include <QTextStream>
@@ -12,29 +14,33 @@
 struct BuildSettings
 {
     QString outputFolder;
-    QString dictdFolder = QStringLiteral("/usr/share/dictd");
-    QString catalogueFolder = QStringLiteral("/usr/share/locale/tr/LC_MESSAGES");
-    QString libreOfficeRoot; // libreoffice-l10n-tr unpacked; empty when not fetched
-    QString wordNetFolder = QStringLiteral("/usr/share/wordnet"); // wordnet-base's exception lists
+    QString sourceCache; // see SourceCache
     QString password;
+    bool allowMissingSources = false; // a partial database instead of a failure
 };
 
-// Builds Mirsel.vtb and KAYNAKLAR.txt from the Debian packages: reads each
-// source, tells on `progress` what it found, and names the package of each
-// source that is missing or unreadable while building the rest.
+// Builds Mirsel.vtb and KAYNAKLAR.txt from the Debian packages in the source
+// cache: reads each source and tells on `progress` what it found. A source
+// that is missing or unreadable is named by its package; the build then
+// fails, unless the settings allow a partial database.
 class DatabaseBuild
 {
 public:
     DatabaseBuild(BuildSettings settings, QTextStream &progress);
 
-    void run(); // throws RuntimeError when the output cannot be written
+    // Throws RuntimeError when a source is missing (and that is not allowed)
+    // or the output cannot be written.
+    void run();
 
 private:
     // The source's articles, or nothing when it
     // is missing or damaged; `feeds` tells the notice what it is used for.
     std::optional<std::vector<FreeDictEntry>> readFreeDict(const QString &name, const QString &package,
                                                            const QString &feeds, QStringList *indexHeadwords);
+    void addSpellingReferences();
     void addFreeDict();
+    void filterComputingGlossaries();
+    void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();
     void addWordNetExceptions();
@@ -43,6 +49,13 @@ private:
     BuildSettings m_settings;
     QTextStream &m_progress;
     DictionaryRows m_rows;
+    SourceCache m_cache;
+    SpellingDictionary m_englishSpelling;
+    SpellingDictionary m_turkishSpelling;
+    std::vector<FreeDictEntry> m_englishTurkish; // repaired
+    std::vector<FreeDictEntry> m_turkishEnglish;
+    std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
     std::vector<IrregularForm> m_englishIrregularForms;
     SourceNotice m_notice;
+    QStringList m_missingPackages;
 };

@@ -2,7 +2,8 @@
 
 #include "store/HeadwordKey.h"
 
-#include <QHash>
+#include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr qsizetype longestRendering = 3; // words
+constexpr int senseRankStep = 100;        // a later sense ranks below every place in an earlier one
 
 bool isPhrase(const QString &text)
 {
@@ -33,46 +35,33 @@ QSet<QString> namedWords(const QStringList &senses)
     return words;
 }
 
-// Every spelling of one headword: "ahlak" and "ahlâk", "Dikkat" and
-// "dikkat" share a sort key and are one entry for the reader.
-struct MergedArticle
+bool hasCircumflex(const QString &spelling)
 {
-    QString turkishEnglishSpelling;  // the Turkish–English source's, if any
-    QHash<QString, int> spellings;   // of the renderings, with their counts
-    QString pronunciation;
-    QStringList senses;
-    QStringList englishWords; // from the reversed English–Turkish source
-
-    // The Turkish–English source's spelling; otherwise the most frequent,
-    // and among equals one without capitals or circumflexes.
-    QString headword() const
-    {
-        if (!turkishEnglishSpelling.isEmpty())
-            return turkishEnglishSpelling;
-        auto plainness = [](const QString &spelling) {
-            return std::count_if(spelling.begin(), spelling.end(),
-                                 [](QChar c) { return c.isUpper() || c == u'â' || c == u'î' || c == u'û'; });
-        };
-        QString best;
-        for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
-            const int count = it.value();
-            const int bestCount = spellings.value(best);
-            if (best.isNull() || count > bestCount
-                || (count == bestCount && std::make_pair(plainness(it.key()), it.key()) < std::make_pair(plainness(best), best)))
-                best = it.key();
-        }
-        return best;
-    }
-};
-
-QByteArray keyOf(const QString &headword)
-{
-    return HeadwordKey::sortKey(headword, HeadwordLanguage::Turkish);
+    return std::any_of(spelling.begin(), spelling.end(), [](QChar c) { return c == u'â' || c == u'î' || c == u'û'; });
 }
 
 } // namespace
 
-QStringList ReverseMerge::renderings(const QString &sense, const QString &headword)
+ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish)
+    : m_english(english), m_turkish(turkish)
+{
+}
+
+QString ReverseMerge::fold(const QString &spelling) const
+{
+    static const QLocale turkish(QLocale::Turkish);
+    return turkish.toLower(spelling);
+}
+
+// "had" or "scald" among the renderings is English that the source's
+// converter let through: a word the English reference knows and the
+// Turkish one does not.
+bool ReverseMerge::isEnglishOnly(const QString &word) const
+{
+    return m_english.contains(word) && !m_turkish.isEmpty() && !m_turkish.contains(word);
+}
+
+QStringList ReverseMerge::renderings(const QString &sense, const QString &headword) const
 {
     static const QRegularExpression runOn(QStringLiteral("\\.\\s|:"));
     static const QRegularExpression notes(QStringLiteral("\\([^()]*\\)"));
@@ -94,25 +83,32 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     const QString stem = headword.section(u' ', 0, 0).toLower();
     QStringList found;
     for (const QString &part : text.split(separators)) {
-        const QString phrase = part.simplified();
-        const QStringList words = phrase.split(u' ', Qt::SkipEmptyParts);
+        // A run-on derivative glued to the rendering ("kırmak abasement"
+        // after "abase", "programme program") is English and goes; "program"
+        // after "program" is the Turkish word and stays.
+        QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
+        words.removeIf([&](const QString &w) {
+            return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
+        });
+        const QString phrase = words.join(u' ');
         if (!isPhrase(phrase) || words.size() > longestRendering)
             continue;
-        const bool derivedEnglish = stem.size() >= 3 && std::any_of(words.begin(), words.end(), [&](const QString &w) {
-            return w.toLower().startsWith(stem);
+        // Turkish puts an apostrophe only after a name ("Türkiye'de"); in a
+        // small word it is the English stress mark ("manip'ulative").
+        static const QRegularExpression stressMark(QStringLiteral("^\\p{Ll}\\p{L}*['’]\\p{Ll}"));
+        const bool english = std::any_of(words.begin(), words.end(), [this](const QString &w) {
+            return isEnglishOnly(w) || stressMark.match(w).hasMatch();
         });
-        if (!derivedEnglish && !found.contains(phrase))
+        if (!english && !found.contains(phrase))
             found.append(phrase);
     }
     return found;
 }
 
-std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> &turkishEnglish,
-                                               const std::vector<FreeDictEntry> &englishTurkish)
+void ReverseMerge::addTurkishEnglish(const std::vector<FreeDictEntry> &entries)
 {
-    QHash<QByteArray, MergedArticle> articles;
-    for (const FreeDictEntry &entry : turkishEnglish) {
-        MergedArticle &article = articles[keyOf(entry.headword)];
+    for (const FreeDictEntry &entry : entries) {
+        Article &article = m_articles[fold(entry.headword)];
         if (article.turkishEnglishSpelling.isEmpty())
             article.turkishEnglishSpelling = entry.headword;
         if (article.pronunciation.isEmpty())
@@ -121,35 +117,152 @@ std::vector<DictionaryRow> ReverseMerge::merge(const std::vector<FreeDictEntry> 
             if (!article.senses.contains(sense))
                 article.senses.append(sense);
     }
+}
+
+void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
+{
     // "ear(1)" and "ear (2)" tell homographs apart; a list of translations
     // names the word once.
     static const QRegularExpression homographNumber(QStringLiteral("\\s*\\(\\d\\)$"));
-    for (const FreeDictEntry &entry : englishTurkish) {
-        const QString english = QString(entry.headword).remove(homographNumber);
-        for (const QString &sense : entry.senses)
-            for (const QString &turkish : renderings(sense, entry.headword)) {
-                MergedArticle &article = articles[keyOf(turkish)];
-                ++article.spellings[turkish];
-                if (!article.englishWords.contains(english))
-                    article.englishWords.append(english);
-            }
+    const bool weighsWords = m_weights.isEmpty();
+    for (const FreeDictEntry &entry : entries) {
+        const QString englishKey = QString(entry.headword).remove(homographNumber).toLower();
+        if (weighsWords)
+            m_weights[englishKey] += static_cast<int>(entry.senses.size());
     }
+    for (const FreeDictEntry &entry : entries) {
+        const QString english = QString(entry.headword).remove(homographNumber);
+        const QString englishKey = english.toLower();
+        const int weight = m_weights.value(englishKey);
+        for (qsizetype sense = 0; sense < entry.senses.size(); ++sense) {
+            const QStringList found = renderings(entry.senses[sense], entry.headword);
+            for (qsizetype place = 0; place < found.size(); ++place) {
+                const QString &turkish = found[place];
+                Article &article = m_articles[fold(turkish)];
+                ++article.spellings[turkish];
+                const int rank = static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
+                auto it = article.translations.find(englishKey);
+                if (it == article.translations.end())
+                    article.translations.insert(englishKey, {english, rank, weight});
+                else if (std::make_pair(rank, -weight) < std::make_pair(it->rank, -it->weight))
+                    *it = {it->english, rank, weight};
+            }
+        }
+    }
+}
 
+// The Turkish–English source's spelling; otherwise the most frequent, and
+// among equals one without capitals or circumflexes.
+QString ReverseMerge::Article::headword() const
+{
+    if (!turkishEnglishSpelling.isEmpty())
+        return turkishEnglishSpelling;
+    auto plainness = [](const QString &spelling) {
+        return std::count_if(spelling.begin(), spelling.end(),
+                             [](QChar c) { return c.isUpper() || c == u'â' || c == u'î' || c == u'û'; });
+    };
+    QString best;
+    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it) {
+        const int count = it.value();
+        const int bestCount = spellings.value(best);
+        if (best.isNull() || count > bestCount
+            || (count == bestCount && std::make_pair(plainness(it.key()), it.key()) < std::make_pair(plainness(best), best)))
+            best = it.key();
+    }
+    return best;
+}
+
+QSet<QString> ReverseMerge::Article::englishWords() const
+{
+    QSet<QString> words = namedWords(senses);
+    for (auto it = translations.cbegin(); it != translations.cend(); ++it)
+        words.insert(it.key());
+    return words;
+}
+
+void ReverseMerge::Article::absorb(const Article &other)
+{
+    if (turkishEnglishSpelling.isEmpty())
+        turkishEnglishSpelling = other.turkishEnglishSpelling;
+    if (pronunciation.isEmpty())
+        pronunciation = other.pronunciation;
+    for (const QString &sense : other.senses)
+        if (!senses.contains(sense))
+            senses.append(sense);
+    for (auto it = other.spellings.cbegin(); it != other.spellings.cend(); ++it)
+        spellings[it.key()] += it.value();
+    for (auto it = other.translations.cbegin(); it != other.translations.cend(); ++it) {
+        auto mine = translations.find(it.key());
+        if (mine == translations.end() || std::make_pair(it->rank, -it->weight) < std::make_pair(mine->rank, -mine->weight))
+            translations.insert(it.key(), *it);
+    }
+}
+
+// Spellings that share a sort key ("kar", "kâr") are one word when they
+// translate mostly the same English words.
+std::vector<ReverseMerge::Article> ReverseMerge::mergedSpellings() const
+{
+    QMap<QByteArray, QStringList> bySortKey;
+    for (auto it = m_articles.cbegin(); it != m_articles.cend(); ++it)
+        bySortKey[HeadwordKey::sortKey(it.key(), HeadwordLanguage::Turkish)].append(it.key());
+
+    std::vector<Article> merged;
+    merged.reserve(static_cast<size_t>(m_articles.size()));
+    for (QStringList &spellings : bySortKey) {
+        // Plain spellings first, so that a circumflex joins a plain one.
+        std::sort(spellings.begin(), spellings.end(), [](const QString &a, const QString &b) {
+            return std::make_pair(hasCircumflex(a), a) < std::make_pair(hasCircumflex(b), b);
+        });
+        const auto firstOfKey = static_cast<qsizetype>(merged.size());
+        for (const QString &spelling : std::as_const(spellings)) {
+            const Article &article = *m_articles.constFind(spelling);
+            const QSet<QString> words = article.englishWords();
+            auto same = std::find_if(merged.begin() + firstOfKey, merged.end(), [&](const Article &kept) {
+                const QSet<QString> keptWords = kept.englishWords();
+                const auto smaller = std::min(words.size(), keptWords.size());
+                return smaller > 0 && 2 * QSet<QString>(words).intersect(keptWords).size() >= smaller;
+            });
+            if (same == merged.end())
+                merged.push_back(article);
+            else
+                same->absorb(article);
+        }
+    }
+    return merged;
+}
+
+// "istanbul Boğazı" as the source lower-cased it is "İstanbul Boğazı".
+QString ReverseMerge::withNamesCapitalised(const QString &headword) const
+{
+    QStringList words = headword.split(u' ');
+    for (QString &word : words)
+        word = m_turkish.nameSpelling(word);
+    return words.join(u' ');
+}
+
+std::vector<DictionaryRow> ReverseMerge::rows() const
+{
     std::vector<DictionaryRow> rows;
-    rows.reserve(static_cast<size_t>(articles.size()));
-    for (const MergedArticle &article : std::as_const(articles)) {
-        FreeDictEntry merged{article.headword(), article.pronunciation, article.senses};
+    for (const Article &article : mergedSpellings()) {
+        FreeDictEntry merged{withNamesCapitalised(article.headword()), article.pronunciation, article.senses};
         const QSet<QString> named = namedWords(article.senses);
-        QStringList missing;
-        for (const QString &word : article.englishWords)
-            if (!named.contains(word.toLower()))
-                missing.append(word);
-        std::sort(missing.begin(), missing.end(),
-                  [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-        if (!missing.isEmpty())
-            merged.senses.append(missing.join(QStringLiteral(", ")));
+        std::vector<Translation> missing;
+        for (auto it = article.translations.cbegin(); it != article.translations.cend(); ++it)
+            if (!named.contains(it.key()))
+                missing.push_back(*it);
+        std::sort(missing.begin(), missing.end(), [](const Translation &a, const Translation &b) {
+            return std::make_tuple(a.rank, -a.weight, a.english.toLower(), a.english)
+                 < std::make_tuple(b.rank, -b.weight, b.english.toLower(), b.english);
+        });
+        QStringList words;
+        for (const Translation &translation : missing)
+            words.append(translation.english);
+        if (!words.isEmpty())
+            merged.senses.append(words.join(QStringLiteral(", ")));
         rows.push_back({merged.headword, merged.meaning()});
     }
-    std::sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
+    std::sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) {
+        return std::tie(a.headword, a.meaning) < std::tie(b.headword, b.meaning);
+    });
     return rows;
 }

@@ -2,25 +2,72 @@
 
 #include "DictionaryRow.h"
 #include "FreeDictEntry.h"
+#include "SpellingDictionary.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <vector>
 
 // The Turkish–English dictionary: the small FreeDict Turkish–English source
-// merged with the English–Turkish one read backwards, so that every Turkish
+// merged with English–Turkish sources read backwards, so that every Turkish
 // rendering becomes a headword listing the English words it translates.
-namespace ReverseMerge {
+class ReverseMerge
+{
+public:
+    // The spelling references tell English words that leaked into the
+    // renderings from Turkish ones, and which Turkish words are names.
+    // Either may be empty, which turns its checks off.
+    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish);
 
-// The Turkish renderings a sense offers: its comma- or semicolon-separated
-// phrases of one to three words, before any example or run-on entry, without
-// labels, notes or English words that derive from `headword`.
-QStringList renderings(const QString &sense, const QString &headword);
+    // The Turkish renderings a sense offers: its comma- or semicolon-separated
+    // phrases of one to three words, before any example or run-on entry,
+    // without labels, notes or English words that derive from `headword`.
+    QStringList renderings(const QString &sense, const QString &headword) const;
 
-// One row per Turkish headword; spellings that differ only in what the
-// Turkish sort key folds (case, circumflex) are one headword. A headword
-// found in both sources keeps the Turkish–English article and gains one
-// more sense with the English words it does not list yet.
-std::vector<DictionaryRow> merge(const std::vector<FreeDictEntry> &turkishEnglish,
-                                 const std::vector<FreeDictEntry> &englishTurkish);
+    // A headword found here keeps this article first.
+    void addTurkishEnglish(const std::vector<FreeDictEntry> &entries);
+    // Read backwards: each rendering lists the entry's English headword.
+    // Added in order, the first source telling how common its words are.
+    void addEnglishTurkish(const std::vector<FreeDictEntry> &entries);
 
-} // namespace ReverseMerge
+    // One row per Turkish headword, in the order of the headwords. Spellings
+    // that differ in case are one headword; spellings that differ by a
+    // circumflex are one only when they translate the same English words
+    // ("ahlak" and "ahlâk", but not "kar" and "kâr"). The English words are
+    // listed by how central the Turkish word is to them: first those whose
+    // entries give it first.
+    std::vector<DictionaryRow> rows() const;
+
+private:
+    struct Translation
+    {
+        QString english;
+        int rank = 0;   // where the rendering stood in the English entry: 0 = first of its first sense
+        int weight = 0; // see m_weights
+    };
+    struct Article
+    {
+        QString turkishEnglishSpelling;  // the Turkish–English source's, if any
+        QHash<QString, int> spellings;   // of the renderings, with their counts
+        QString pronunciation;
+        QStringList senses;
+        QHash<QString, Translation> translations; // by lower-cased English word
+
+        QString headword() const;
+        QSet<QString> englishWords() const;
+        void absorb(const Article &other);
+    };
+
+    bool isEnglishOnly(const QString &word) const;
+    QString withNamesCapitalised(const QString &headword) const;
+    QString fold(const QString &spelling) const;
+    std::vector<Article> mergedSpellings() const;
+
+    const SpellingDictionary &m_english;
+    const SpellingDictionary &m_turkish;
+    QHash<QString, Article> m_articles; // by spelling in lower case
+    // How many senses the English word's entry has, a measure of how common
+    // it is: "year" has five, "twelvemonth" one.
+    QHash<QString, int> m_weights;
+};

@@ -1,10 +1,8 @@
 #include "SourceNotice.h"
 
-#include "DictdReader.h"
 #include "base/RuntimeError.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -13,9 +11,9 @@ QString SourceNotice::text() const
     QString text = QStringLiteral(
         "Mirsel sözlük veritabanının kaynakları\n"
         "======================================\n\n"
-        "Mirsel.vtb, aşağıdaki Debian paketlerinin içeriğinden derlenmiştir.\n"
-        "Her kaynak kendi lisansıyla dağıtılır; lisans metinleri paketlerin\n"
-        "/usr/share/doc/<paket>/copyright dosyalarındadır.\n");
+        "Mirsel.vtb, aşağıdaki Debian paketlerinin tam bu sürümlerinden\n"
+        "derlenmiştir. Her kaynak kendi lisansıyla dağıtılır; lisans metinleri\n"
+        "paketlerin /usr/share/doc/<paket>/copyright dosyalarındadır.\n");
     for (const Source &source : m_sources) {
         text += QStringLiteral("\n%1\n  Paket: %2 %3\n  Lisans: %4\n")
                     .arg(source.dictionaries, source.package,
@@ -33,53 +31,6 @@ void SourceNotice::write(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text().toUtf8()) < 0 || !file.commit())
         throw RuntimeError(1003, QStringLiteral("%1 yazılamadı: %2").arg(path, file.errorString()));
-}
-
-QHash<QString, QString> SourceNotice::installedVersions(const QStringList &packages)
-{
-    QHash<QString, QString> versions;
-    if (packages.isEmpty())
-        return versions;
-    QProcess query;
-    // Packages that are not installed only add a complaint on stderr and a
-    // non-zero exit; the others are listed all the same.
-    query.start(QStringLiteral("dpkg-query"), QStringList{QStringLiteral("-W"), QStringLiteral("-f=${Package} ${Version}\\n")} + packages);
-    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit)
-        return versions;
-    const QStringList lines = QString::fromUtf8(query.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        const QString package = line.section(u' ', 0, 0).section(u':', 0, 0); // without ":amd64"
-        const QString version = line.section(u' ', 1);
-        if (!version.isEmpty())
-            versions.insert(package, version);
-    }
-    return versions;
-}
-
-void SourceNotice::addInstalledVersions()
-{
-    QStringList packages;
-    for (const Source &source : m_sources)
-        if (source.version.isEmpty())
-            packages.append(source.package);
-    const QHash<QString, QString> versions = installedVersions(packages);
-    for (Source &source : m_sources)
-        if (source.version.isEmpty())
-            source.version = versions.value(source.package);
-}
-
-QString SourceNotice::changelogVersion(const QString &changelogPath)
-{
-    QFile file(changelogPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    try {
-        const QString firstLine = QString::fromUtf8(DictdReader::gunzip(file.readAll())).section(u'\n', 0, 0);
-        static const QRegularExpression version(QStringLiteral("^\\S+ \\(([^)]+)\\)"));
-        return version.match(firstLine).captured(1);
-    } catch (const RuntimeError &) {
-        return {};
-    }
 }
 
 QString SourceNotice::licence(const QString &copyrightPath, const QStringList &filePatterns)

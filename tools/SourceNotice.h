@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -23,14 +22,6 @@ public:
     QString text() const;
     void write(const QString &path) const; // through a temporary file; throws RuntimeError
 
-    // Fills in, with one dpkg-query, the installed version of every source
-    // that has none yet.
-    void addInstalledVersions();
-    // The installed versions by package, from dpkg-query; a package that is
-    // not installed is left out.
-    static QHash<QString, QString> installedVersions(const QStringList &packages);
-    // The version named on the first line of a Debian changelog.gz.
-    static QString changelogVersion(const QString &changelogPath);
     // The "License:" of the first paragraph of a machine-readable copyright
     // file whose "Files:" names one of `filePatterns` (tried in order); for a
     // file in free form, the first licence it names in /usr/share/common-licenses.

@@ -1,6 +1,7 @@
 #include "SubjectGlossaries.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 const std::vector<SubjectGlossaries::Subject> &SubjectGlossaries::subjects()
 {
@@ -25,24 +26,68 @@ QRegularExpression SubjectGlossaries::labelPattern(const Subject &subject)
     return QRegularExpression(QStringLiteral("\\((?:%1)\\.?\\)").arg(escaped.join(u'|')));
 }
 
-QStringList SubjectGlossaries::sensesOf(const FreeDictEntry &entry, const QRegularExpression &labels)
+namespace {
+
+// A sense's own part, before its first run-on entry or example: "(elek) pil"
+// of "(elek) pil. cell wall hücre çeperi".
+QString ownPart(const QString &sense)
 {
-    QStringList senses;
-    for (const QString &sense : entry.senses)
-        if (sense.contains(labels))
-            senses.append(sense);
-    return senses;
+    static const QRegularExpression runOn(QStringLiteral("\\.\\s|:"));
+    const qsizetype end = sense.indexOf(runOn);
+    return end < 0 ? sense : sense.left(end);
 }
+
+// The labels a text begins with: "(fiz.), (elek) " of "(fiz.), (elek) indükleme".
+QString leadingLabels(const QString &text)
+{
+    static const QRegularExpression labels(QStringLiteral("^(?:\\s*\\([^()\\s]+\\)\\s*,?)*"));
+    return labels.match(text).captured();
+}
+
+constexpr qsizetype longestRunOnTerm = 4; // words
+
+// The run-on entries of a sense that carry one of the labels, as terms of
+// their own: "friction tape (elek) tecrit şeridi" in "friction".
+std::vector<DictionaryRow> runOnTerms(const QString &headword, const QString &sense, const QRegularExpression &labels)
+{
+    static const QRegularExpression separator(QStringLiteral("\\.\\s"));
+    std::vector<DictionaryRow> terms;
+    const QStringList segments = sense.split(separator);
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        if (!segments[i].contains(labels))
+            continue;
+        // The term ends where the first label, of any subject, begins: "fuel cell (mak.), (elek) …".
+        const qsizetype meaningStart = segments[i].indexOf(u'(');
+        const QString term = segments[i].left(meaningStart).trimmed();
+        const bool english = !term.isEmpty() && std::none_of(term.begin(), term.end(), [](QChar c) {
+            return QStringView(u"çğışöüÇĞİŞÖÜâî").contains(c);
+        });
+        if (english && term.count(u' ') < longestRunOnTerm && term.contains(headword, Qt::CaseInsensitive)
+            && term.compare(headword, Qt::CaseInsensitive) != 0)
+            terms.push_back({term, segments[i].mid(meaningStart).trimmed()});
+    }
+    return terms;
+}
+
+} // namespace
 
 std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<FreeDictEntry> &entries, const Subject &subject)
 {
     const QRegularExpression labels = labelPattern(subject);
     std::vector<DictionaryRow> rows;
     for (const FreeDictEntry &entry : entries) {
-        FreeDictEntry selected = entry;
-        selected.senses = sensesOf(entry, labels);
+        FreeDictEntry selected{entry.headword, entry.pronunciation, {}};
+        std::vector<DictionaryRow> runOns;
+        for (const QString &sense : entry.senses) {
+            const QString own = ownPart(sense);
+            if (leadingLabels(own).contains(labels))
+                selected.senses.append(own.trimmed());
+            for (DictionaryRow &term : runOnTerms(entry.headword, sense, labels))
+                runOns.push_back(std::move(term));
+        }
         if (!selected.senses.isEmpty())
             rows.push_back({selected.headword, selected.meaning()});
+        rows.insert(rows.end(), runOns.begin(), runOns.end());
     }
     return rows;
 }

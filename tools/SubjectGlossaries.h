@@ -8,7 +8,10 @@
 #include <vector>
 
 // The subject glossaries drawn from the English–Turkish dictionary: each
-// takes the senses that carry one of its subject labels, such as "(elek.)".
+// takes the senses whose own labels, at their start, name its subject, such
+// as "(elek.) kömür". A label further on belongs to a run-on entry ("first
+// aid (tıb.) ilk yardım" inside "first"): that run-on becomes a term of its
+// own ("first aid"), and the sense it sits in stays out.
 namespace SubjectGlossaries {
 
 struct Subject
@@ -19,9 +22,8 @@ struct Subject
 
 const std::vector<Subject> &subjects();
 
-// Matches any of the subject's labels in a sense.
+// Matches any of the subject's labels.
 QRegularExpression labelPattern(const Subject &subject);
-QStringList sensesOf(const FreeDictEntry &entry, const QRegularExpression &labels);
 
 std::vector<DictionaryRow> glossary(const std::vector<FreeDictEntry> &entries, const Subject &subject);
 

@@ -6,20 +6,29 @@
 
 namespace {
 
-// "GNU", "OpenPGP": a capital after the first letter marks a name.
+// "GNU", "OpenPGP": a capital after the first letter marks a name. A long
+// word in capitals ("DISPLAY", "YEAR") is a shouted word or a variable's
+// name, not an acronym.
 bool isName(const QString &word)
 {
-    return std::any_of(word.begin() + 1, word.end(), [](QChar c) { return c.isUpper(); });
+    constexpr qsizetype longestAcronym = 4;
+    const bool shouted = word.size() > longestAcronym && word == word.toUpper();
+    return !shouted && std::any_of(word.begin() + 1, word.end(), [](QChar c) { return c.isUpper(); });
 }
 
 // Interface texts capitalise every word ("Insert Table"); a dictionary lists
-// "insert table", keeping names ("GNU").
-QString dictionaryCase(const QString &term, const QLocale &locale)
+// "insert table", keeping names ("GNU"). A word the translation took over
+// from the English text keeps its Latin letters: "Internet" is "internet",
+// not "ınternet".
+QString dictionaryCase(const QString &term, const QLocale &locale, const QStringList &englishWords = {})
 {
     QStringList words = term.split(u' ');
-    for (QString &word : words)
-        if (!isName(word))
-            word = locale.toLower(word);
+    for (QString &word : words) {
+        if (isName(word))
+            continue;
+        const bool borrowed = englishWords.contains(word, Qt::CaseInsensitive);
+        word = borrowed ? word.toLower() : locale.toLower(word);
+    }
     return words.join(u' ');
 }
 
@@ -68,10 +77,8 @@ void TermMiner::add(const MoMessage &message)
     if (!englishTerm || !turkishTerm)
         return;
     const QString englishKey = english().toLower(*englishTerm);
-    const QString rendering = dictionaryCase(*turkishTerm, turkish());
+    const QString rendering = dictionaryCase(*turkishTerm, turkish(), englishTerm->split(u' '));
     const QString renderingKey = turkish().toLower(rendering);
-    if (renderingKey == englishKey)
-        return; // left untranslated
 
     Term &term = m_terms[englishKey];
     if (term.headword.isEmpty())
@@ -103,5 +110,6 @@ std::vector<DictionaryRow> TermMiner::rows() const
             texts.append(rendering.text);
         rows.push_back({term.headword, texts.join(QStringLiteral(", "))});
     }
+    std::sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
     return rows;
 }

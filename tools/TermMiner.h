@@ -11,7 +11,8 @@
 // Collects English→Turkish term pairs from translation catalogues: short
 // interface texts such as "Save As" → "Farklı Kaydet". A term that several
 // catalogues render differently lists its renderings, the most frequent
-// first.
+// first. A text left untranslated is a rendering too: "program" is the
+// Turkish word as well (GlossaryFilter tells).
 class TermMiner
 {
 public:
@@ -25,7 +26,8 @@ public:
     void add(const MoMessage &message);
     void add(const std::vector<MoMessage> &catalogue);
 
-    // One row per English term, in no particular order.
+    // One row per English term, in the order of their headwords, so that the
+    // same catalogues always give the same rows.
     std::vector<DictionaryRow> rows() const;
 
 private:

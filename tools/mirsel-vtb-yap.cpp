@@ -1,5 +1,5 @@
 // mirsel-vtb-yap: builds the dictionary database Mirsel.vtb and its source
-// notice KAYNAKLAR.txt from the Debian packages installed on this machine.
+// notice KAYNAKLAR.txt from the Debian packages fetched into a source cache.
 
 #include "DatabaseBuild.h"
 #include "base/RuntimeError.h"
@@ -19,31 +19,24 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption output(QStringLiteral("cikti"), QStringLiteral("Veritabanının yazılacağı klasör."),
                                     QStringLiteral("KLASÖR"));
-    const QCommandLineOption dictd(QStringLiteral("dictd"), QStringLiteral("FreeDict dosyalarının klasörü."),
-                                   QStringLiteral("KLASÖR"), QStringLiteral("/usr/share/dictd"));
-    const QCommandLineOption catalogues(QStringLiteral("katalog"), QStringLiteral("Türkçe .mo kataloglarının klasörü."),
-                                        QStringLiteral("KLASÖR"), QStringLiteral("/usr/share/locale/tr/LC_MESSAGES"));
-    const QCommandLineOption libreOffice(QStringLiteral("libreoffice"),
-                                         QStringLiteral("libreoffice-l10n-tr paketinin açıldığı klasör."),
-                                         QStringLiteral("KLASÖR"));
-    const QCommandLineOption wordNet(QStringLiteral("wordnet"),
-                                     QStringLiteral("WordNet'in düzensiz biçim listelerinin (noun.exc …) klasörü."),
-                                     QStringLiteral("KLASÖR"), QStringLiteral("/usr/share/wordnet"));
-    parser.addOptions({output, dictd, catalogues, libreOffice, wordNet});
+    const QCommandLineOption sources(QStringLiteral("kaynaklar"),
+                                     QStringLiteral("Debian paketlerinin indirilip açıldığı klasör (her paket kendi adıyla)."),
+                                     QStringLiteral("KLASÖR"));
+    const QCommandLineOption partial(QStringLiteral("eksik-kaynakla"),
+                                     QStringLiteral("Eksik kaynak varsa da, olanlarla eksik bir veritabanı yapar."));
+    parser.addOptions({output, sources, partial});
     parser.process(app);
 
     QTextStream progress(stdout);
-    if (!parser.isSet(output)) {
+    if (!parser.isSet(output) || !parser.isSet(sources)) {
         QTextStream(stderr) << parser.helpText();
         return 2;
     }
 
     BuildSettings settings;
     settings.outputFolder = parser.value(output);
-    settings.dictdFolder = parser.value(dictd);
-    settings.catalogueFolder = parser.value(catalogues);
-    settings.libreOfficeRoot = parser.value(libreOffice);
-    settings.wordNetFolder = parser.value(wordNet);
+    settings.sourceCache = parser.value(sources);
+    settings.allowMissingSources = parser.isSet(partial);
     settings.password = QLatin1String(DatabaseFormat::defaultPassword);
 
     QElapsedTimer timer;

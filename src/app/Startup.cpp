@@ -63,7 +63,7 @@ Startup::Outcome Startup::run()
     // while the steps before it run; a failure is reported at its own step.
     const QString databasePath = m_options.dataFolder + QLatin1String(DatabaseFormat::fileName);
     auto opening = std::async(std::launch::async, [databasePath] {
-        return DictionaryDatabase::open(databasePath, DatabaseFormat::connectString(databasePassword()));
+        return DictionaryDatabase::open(databasePath, databasePassword());
     });
     Procedure step(Procedure::OnError::Report);
     QString title;

@@ -20,6 +20,13 @@ inline constexpr int unexpectedErrorNumber = 51;
 // a failing statement is reported through ErrorDialog (Report) or skipped
 // without a word (Ignore), and the next statement runs either way. The third
 // style, no handling, is a plain call.
+//
+// Why not one try block: the steps of the window's procedures (its load,
+// a search, confirming the settings) are independent, and one failing must
+// not stop the ones after it. An autostart entry that cannot be written is told,
+// and the other preferences are still saved; a tray that cannot be shown is
+// told, and the window still opens. A step that needs an earlier one to
+// have succeeded goes in the same statement.
 class Procedure
 {
 public:

@@ -10,7 +10,10 @@ class RuntimeError : public std::exception
 public:
     // The program's own numbers, kept from its earlier versions because users
     // quote them in bug reports.
-    static constexpr int invalidIndex = 9; // a dictionary or list row that does not exist
+    static constexpr int missingSection = 5;   // a settings section that is not there to delete
+    static constexpr int invalidIndex = 9;     // a dictionary that does not exist
+    static constexpr int databaseNotOpen = 91; // a search while the dictionary file could not be opened
+    static constexpr int invalidListRow = 381; // a row the headword list does not have
 
     RuntimeError(int number, QString text)
         : m_number(number), m_text(std::move(text)), m_utf8(m_text.toUtf8()) {}

@@ -28,9 +28,9 @@ HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWind
     connect(&m_focusTimeout, &QTimer::timeout, this, &HotkeyHandler::readSelection);
 }
 
-QString HotkeyHandler::ShutdownGuard() const
+bool HotkeyHandler::isShutdownQuestionOpen() const
 {
-    return m_shutdownQuestion ? QStringLiteral("Kapat") : QString();
+    return !m_shutdownQuestion.isNull();
 }
 
 void HotkeyHandler::keyPressed(GlobalKey key)
@@ -56,7 +56,7 @@ void HotkeyHandler::captureSelection()
 {
     // While the shutdown question is open the lookup waits: answering it
     // comes first.
-    if (!ShutdownGuard().isEmpty())
+    if (isShutdownQuestionOpen())
         return;
     m_window.comeForwardForHotkey();
     // Where only the focused program is handed the selection, it is read

@@ -25,8 +25,7 @@ public:
 
     HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWindow &window, QObject *parent = nullptr);
 
-    // "Kapat" while the shutdown question is open, empty otherwise.
-    QString ShutdownGuard() const;
+    bool isShutdownQuestionOpen() const;
 
     // What the capture key does, also when a desktop shortcut runs
     // "mirsel --ara-secili": the selected text looked up in the window.

@@ -22,7 +22,7 @@ void HeadwordListModel::clear()
 const HeadwordEntries &HeadwordListModel::row(int index) const
 {
     if (index < 0 || size_t(index) >= m_rows.size())
-        throw RuntimeError(381, QStringLiteral("Listede %1 numaralı satır yok.").arg(index));
+        throw RuntimeError(RuntimeError::invalidListRow, QStringLiteral("Listede %1 numaralı satır yok.").arg(index));
     return m_rows[size_t(index)];
 }
 

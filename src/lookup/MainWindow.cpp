@@ -309,7 +309,7 @@ void MainWindow::searchWord()
         WordResolution resolution;
         step([&] {
             if (!m_dictionaries)
-                throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+                throw RuntimeError(RuntimeError::databaseNotOpen, QStringLiteral("Sözlük veritabanı açılamamıştı."));
             rows = m_dictionaries->searchHeadwords(
                 m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
             resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows);
@@ -402,7 +402,7 @@ void MainWindow::showSelectedMeaning()
     step([&] { row = &d.headwords->row(d.headwordList->currentIndex().row()); });
     step([&] {
         if (!m_dictionaries)
-            throw RuntimeError(91, QStringLiteral("Sözlük veritabanı açılamamıştı."));
+            throw RuntimeError(RuntimeError::databaseNotOpen, QStringLiteral("Sözlük veritabanı açılamamıştı."));
         if (dictionary && row)
             meaning = HeadwordEntryList::meaning(*m_dictionaries, dictionary->index, *row);
     });

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     readSettingsOnly();
     std::unique_ptr<DictionaryDatabase> opened;
     const auto open = [&](const QString &path) -> DictionaryDatabase & {
-        opened = DictionaryDatabase::open(path, DatabaseFormat::connectString(databasePassword()));
+        opened = DictionaryDatabase::open(path, databasePassword());
         return *opened;
     };
     const QString ownDatabase = DataFolder() + QLatin1String(DatabaseFormat::fileName);

@@ -12,18 +12,12 @@
 namespace {
 
 const QString desktopEntryGroup = QStringLiteral("[Desktop Entry]");
-const QString execKey = QStringLiteral("Exec");
 
-bool isRunKey(quint32 root, const QString &keyPath)
-{
-    return root == Registry::CurrentUser && keyPath.compare(Registry::RunKey, Qt::CaseInsensitive) == 0;
-}
-
-// The value name becomes a file name: nothing that could leave the folder.
-bool isEntryName(const QString &valueName)
+// The name becomes a file name: nothing that could leave the folder.
+bool isEntryName(const QString &name)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
-    return plainName.match(valueName).hasMatch();
+    return plainName.match(name).hasMatch();
 }
 
 QString autostartFolder()
@@ -31,9 +25,9 @@ QString autostartFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
 }
 
-QString entryPath(const QString &valueName)
+QString entryPath(const QString &name)
 {
-    return autostartFolder() + QLatin1Char('/') + valueName + QStringLiteral(".desktop");
+    return autostartFolder() + QLatin1Char('/') + name + QStringLiteral(".desktop");
 }
 
 // The string escapes of a Desktop Entry value. A line break must never
@@ -59,44 +53,6 @@ QString escapedValue(const QString &text)
     return escaped;
 }
 
-QString unescapedValue(const QString &value)
-{
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
-            text += value[i];
-            continue;
-        }
-        switch (value[++i].unicode()) {
-        case 's': text += QLatin1Char(' '); break;
-        case 'n': text += QLatin1Char('\n'); break;
-        case 'r': text += QLatin1Char('\r'); break;
-        case 't': text += QLatin1Char('\t'); break;
-        default: text += value[i]; break;
-        }
-    }
-    return text;
-}
-
-QVariant execOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool inEntryGroup = false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1Char('['))) {
-            inEntryGroup = line.trimmed() == desktopEntryGroup;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (inEntryGroup && equals > 0 && line.left(equals).trimmed() == execKey)
-            return unescapedValue(line.mid(equals + 1).trimmed());
-    }
-    return {};
-}
-
 int lastErrorNumber()
 {
     return errno != 0 ? errno : EIO;
@@ -104,34 +60,20 @@ int lastErrorNumber()
 
 } // namespace
 
-QVariant RegistryReadValue(quint32 root, const QString &keyPath, const QString &valueName)
+int writeAutostartEntry(const QString &name, const QString &command)
 {
-    if (!isRunKey(root, keyPath) || !isEntryName(valueName))
-        return {};
-    return execOf(entryPath(valueName));
-}
-
-qint32 RegistryWriteValue(quint32 root, const QString &keyPath, const QString &valueName, const QVariant &value,
-                          qint32 type)
-{
-    if (type != Registry::TextValue && type != Registry::NumberValue)
-        return 0;
-    if (!isRunKey(root, keyPath))
-        return ENOTSUP;
-    // An autostart entry holds a command: a number or nothing is no command.
-    const QString command = value.toString();
-    if (!isEntryName(valueName) || type != Registry::TextValue || command.trimmed().isEmpty())
+    if (!isEntryName(name) || command.trimmed().isEmpty())
         return EINVAL;
 
     errno = 0;
     if (!QDir().mkpath(autostartFolder()))
         return lastErrorNumber();
-    QSaveFile file(entryPath(valueName));
+    QSaveFile file(entryPath(name));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return lastErrorNumber();
-    const QString entry = desktopEntryGroup + QStringLiteral("\nType=Application\nName=") + valueName
-        + QStringLiteral("\n") + execKey + QLatin1Char('=') + escapedValue(command) + QStringLiteral("\n");
+    const QString entry = desktopEntryGroup + QStringLiteral("\nType=Application\nName=") + name
+        + QStringLiteral("\nExec=") + escapedValue(command) + QStringLiteral("\n");
     file.write(entry.toUtf8());
     errno = 0;
     if (!file.commit())
@@ -139,10 +81,10 @@ qint32 RegistryWriteValue(quint32 root, const QString &keyPath, const QString &v
     return 0;
 }
 
-void RegistryDeleteValue(quint32 root, const QString &keyPath, const QString &valueName)
+void removeAutostartEntry(const QString &name)
 {
-    if (isRunKey(root, keyPath) && isEntryName(valueName))
-        QFile::remove(entryPath(valueName));
+    if (isEntryName(name))
+        QFile::remove(entryPath(name));
 }
 
 QString autostartCommand(const QString &executable, const QStringList &arguments)

@@ -314,13 +314,12 @@ void SettingsDialog::restyleSampleBackground()
 void SettingsDialog::writeAutostartEntry()
 {
     if (ProgramSettings.startWithSession != 1) {
-        RegistryDeleteValue(Registry::CurrentUser, Registry::RunKey, AutostartName);
+        removeAutostartEntry(AutostartName);
         return;
     }
     const QString command = autostartCommand(DataFolder() + QStringLiteral("mirsel"), {QStringLiteral("-simge")});
     // A session that will not start the program is not a success: say so.
-    const qint32 result =
-        RegistryWriteValue(Registry::CurrentUser, Registry::RunKey, AutostartName, command, Registry::TextValue);
+    const int result = ::writeAutostartEntry(AutostartName, command);
     if (result != 0)
         throw RuntimeError(result, QStringLiteral("Oturum açılışında başlatma kaydı yazılamadı: %1")
                                       .arg(qt_error_string(result)));

@@ -505,7 +505,7 @@ void DeleteSetting(const QString &application, const QString &section)
     SettingsFile &file = fileOf(application);
     QList<Section> sections = file.sections();
     if (sections.removeIf([&](const Section &s) { return s.name == section; }) == 0)
-        throw RuntimeError(5, QStringLiteral("Ayarlarda \"%1\" bölümü yok.").arg(section));
+        throw RuntimeError(RuntimeError::missingSection, QStringLiteral("Ayarlarda \"%1\" bölümü yok.").arg(section));
     file.write(sections);
     lock.unlock();
     SyncSettings(application);

@@ -9,6 +9,12 @@ namespace DatabaseFormat {
 
 inline constexpr auto fileName = "Mirsel.vtb";
 
+// Stamped into every file and checked at open: the layout of its tables and
+// stored queries, raised whenever either changes. The sort-key algorithm is
+// stamped beside it (HeadwordKey::algorithmVersion), because keys written
+// by one folding are not found by another.
+inline constexpr int formatVersion = 2;
+
 // The password every shipped database is built with. The program reads it
 // from its settings; this is only the value used when none is set.
 inline constexpr auto defaultPassword = "pEv218";
@@ -29,10 +35,13 @@ inline constexpr int cipherPageSize = 4096;
 // row per form and lemma: Bicim, AnaBicim, both in lower case.
 inline constexpr auto englishIrregularFormsTable = "IngilizceDuzensizBicimler";
 
-inline QString connectString(const QString &password) { return QStringLiteral(";Pwd=") + password; }
-
 // The search query a dictionary keeps in the file. It takes one parameter,
 // the pattern; the functions it calls are registered by the store at open.
 QString storedQueryText(const DictionaryEntry &dictionary);
+
+// The table of version stamps and the names of its two rows.
+inline constexpr auto versionTable = "Surumler";
+inline constexpr auto formatVersionName = "DosyaBicimi";
+inline constexpr auto sortKeyVersionName = "SiraAnahtari";
 
 } // namespace DatabaseFormat

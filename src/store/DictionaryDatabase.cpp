@@ -87,12 +87,45 @@ void registerFunctions(sqlite3 *db)
     SqlCipher::check(db, sqlite3_create_function(db, "mirsel_araliktir", 2, flags, nullptr, wholeRangeFunction, nullptr, nullptr));
 }
 
-QString passwordFromConnect(const QString &connect)
+// The version a file stamps under `name`, or 0 for a file made before the
+// stamps.
+int stampedVersion(sqlite3 *db, const char *name)
 {
-    static const QString prefix = QStringLiteral(";Pwd=");
-    if (!connect.startsWith(prefix))
-        throw RuntimeError(SQLITE_MISUSE, QStringLiteral("Bağlantı metni \";Pwd=\" ile başlamıyor."));
-    return connect.mid(prefix.size());
+    SqlCipher::Statement table(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+    table.bind(1, QLatin1String(DatabaseFormat::versionTable));
+    if (!table.step())
+        return 0;
+    SqlCipher::Statement version(db, QStringLiteral("SELECT Deger FROM %1 WHERE Ad = ?1")
+                                         .arg(QLatin1String(DatabaseFormat::versionTable)));
+    version.bind(1, QLatin1String(name));
+    return version.step() ? static_cast<int>(version.integer(0)) : 0;
+}
+
+// A file written with another layout or another folding would answer
+// searches wrongly rather than fail, so it is refused before any search.
+void checkVersions(sqlite3 *db, const QString &path)
+{
+    int format = 0;
+    int sortKey = 0;
+    try {
+        format = stampedVersion(db, DatabaseFormat::formatVersionName);
+        sortKey = stampedVersion(db, DatabaseFormat::sortKeyVersionName);
+    } catch (const RuntimeError &) {
+        // Damage past the first page: each search that reaches it reports
+        // it, as the window expects of a damaged file.
+        return;
+    }
+    if (format == DatabaseFormat::formatVersion && sortKey == HeadwordKey::algorithmVersion)
+        return;
+    throw RuntimeError(SQLITE_FORMAT,
+                       QStringLiteral("Sözlük dosyası bu Mirsel sürümüyle uyumsuz: %1 (dosya biçimi %2, sıralama "
+                                      "anahtarı %3; bu sürüm biçim %4, anahtar %5 bekliyor). Programla gelen "
+                                      "Mirsel.vtb dosyasını kullanın ya da veritabanını yeniden derleyin.")
+                           .arg(path)
+                           .arg(format)
+                           .arg(sortKey)
+                           .arg(DatabaseFormat::formatVersion)
+                           .arg(HeadwordKey::algorithmVersion));
 }
 
 // A pipe would stop the open itself, and an empty name opens a new,
@@ -134,34 +167,34 @@ int progressHandler(void *calls)
 
 } // namespace
 
-std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &connect)
+std::unique_ptr<DictionaryDatabase> DictionaryDatabase::open(const QString &path, const QString &password)
 {
-    const QByteArray password = passwordFromConnect(connect).toUtf8();
     requireRegularFile(path);
     sqlite3 *db = nullptr;
     try {
-        db = SqlCipher::openKeyed(path, password, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        db = SqlCipher::openKeyed(path, password.toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     } catch (const RuntimeError &error) {
         // The engine says what went wrong in English and never says where.
         throw RuntimeError(error.number(), QStringLiteral("Sözlük dosyası açılamadı: %1\n%2").arg(path, error.text()));
     }
     try {
         requireStoredQueries(db, path);
+        checkVersions(db, path);
         registerFunctions(db);
     } catch (...) {
         sqlite3_close(db);
         throw;
     }
-    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path, connect));
+    return std::unique_ptr<DictionaryDatabase>(new DictionaryDatabase(db, path, password));
 }
 
 std::unique_ptr<DictionaryDatabase> DictionaryDatabase::openAgain() const
 {
-    return open(m_path, m_connect);
+    return open(m_path, m_password);
 }
 
-DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path, QString connect)
-    : m_db(db), m_path(std::move(path)), m_connect(std::move(connect))
+DictionaryDatabase::DictionaryDatabase(sqlite3 *db, QString path, QString password)
+    : m_db(db), m_path(std::move(path)), m_password(std::move(password))
 {
     sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, longestValue);
     sqlite3_progress_handler(m_db, stepsPerProgressCall, progressHandler, &m_progressCalls);

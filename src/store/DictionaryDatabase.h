@@ -24,8 +24,7 @@ struct HeadwordRow
 class DictionaryDatabase
 {
 public:
-    // `connect` has the form ";Pwd=" followed by the password.
-    static std::unique_ptr<DictionaryDatabase> open(const QString &path, const QString &connect);
+    static std::unique_ptr<DictionaryDatabase> open(const QString &path, const QString &password);
     ~DictionaryDatabase();
 
     // The same file opened again, for a connection of another thread.
@@ -42,12 +41,12 @@ public:
     const QString &path() const { return m_path; } // as it was opened
 
 private:
-    DictionaryDatabase(sqlite3 *db, QString path, QString connect);
+    DictionaryDatabase(sqlite3 *db, QString path, QString password);
     SqlCipher::Statement &storedQuery(int dictionary);
 
     sqlite3 *m_db;
     QString m_path;
-    QString m_connect;
+    QString m_password;
     std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_queries;
     std::array<std::unique_ptr<SqlCipher::Statement>, DictionaryCatalogue::count> m_meanings;
     std::array<qint64, DictionaryCatalogue::count> m_rowLimits{};

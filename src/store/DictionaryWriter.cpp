@@ -18,6 +18,17 @@ DictionaryWriter::DictionaryWriter(const QString &path, const QString &password)
     SqlCipher::execute(m_db, "PRAGMA synchronous = OFF");
     SqlCipher::execute(m_db, "BEGIN");
     SqlCipher::execute(m_db, "CREATE TABLE Sorgular (Ad TEXT PRIMARY KEY, Metin TEXT NOT NULL)");
+    SqlCipher::execute(m_db, QStringLiteral("CREATE TABLE %1 (Ad TEXT PRIMARY KEY, Deger INTEGER NOT NULL)")
+                                 .arg(QLatin1String(DatabaseFormat::versionTable)).toUtf8().constData());
+    SqlCipher::Statement addVersion(
+        m_db, QStringLiteral("INSERT INTO %1 (Ad, Deger) VALUES (?1, ?2)").arg(QLatin1String(DatabaseFormat::versionTable)));
+    for (const auto &[name, version] : {std::pair{DatabaseFormat::formatVersionName, DatabaseFormat::formatVersion},
+                                        std::pair{DatabaseFormat::sortKeyVersionName, HeadwordKey::algorithmVersion}}) {
+        addVersion.reset();
+        addVersion.bind(1, QLatin1String(name));
+        addVersion.bind(2, static_cast<qint64>(version));
+        addVersion.step();
+    }
     SqlCipher::Statement addQuery(m_db, QStringLiteral("INSERT INTO Sorgular (Ad, Metin) VALUES (?1, ?2)"));
     for (const DictionaryEntry &dictionary : DictionaryCatalogue::all()) {
         SqlCipher::execute(m_db, QStringLiteral("CREATE TABLE %1 (SozcukNo INTEGER PRIMARY KEY, "

@@ -15,6 +15,9 @@
 // begins with the text" all compare these keys, so they agree by construction.
 namespace HeadwordKey {
 
+// Raised whenever a key changes for any text: the database files stamp it.
+inline constexpr int algorithmVersion = 1;
+
 QByteArray sortKey(QStringView text, HeadwordLanguage language);
 
 // "Does the headword begin with the text", letters folded as the language folds.

@@ -241,7 +241,7 @@ private slots:
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
             QCOMPARE(openQuestions().size(), 1);
-            QCOMPARE(k.handler.ShutdownGuard(), QStringLiteral("Kapat"));
+            QVERIFY(k.handler.isShutdownQuestionOpen());
             // A second CTRL+F1 only brings the question forward again; the
             // capture key waits for the answer.
             const qsizetype activationsBefore = k.window.desktop.activatedWindows.size();
@@ -255,7 +255,7 @@ private slots:
         });
         QVERIFY(k.window.keys.press(GlobalKey::Shutdown));
         QVERIFY(checked);
-        QCOMPARE(k.handler.ShutdownGuard(), QString());
+        QVERIFY(!k.handler.isShutdownQuestionOpen());
         QCOMPARE(k.window.desktop.powerOffRequests, 0);
         QVERIFY(!k.window.form->isVisible());
         QVERIFY(k.window.keys.registered);

@@ -43,7 +43,7 @@ void prepare(QTemporaryDir &folder)
         writer.addEntry(2, QStringLiteral("book"), QStringLiteral("defter (tek.)"));
         writer.finish();
     }
-    database = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+    database = DictionaryDatabase::open(path, password);
 }
 
 DictionaryDatabase *dictionaries()

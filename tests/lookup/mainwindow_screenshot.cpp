@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     SaveSetting(SettingsApplication, SettingKey::section, SettingKey::hotkey, QStringLiteral("0"));
     readProgramSettings();
     const auto database = DictionaryDatabase::open(
-        QString::fromLocal8Bit(argv[1]), DatabaseFormat::connectString(QLatin1String(DatabaseFormat::defaultPassword)));
+        QString::fromLocal8Bit(argv[1]), QLatin1String(DatabaseFormat::defaultPassword));
     FakeGlobalKeys keys;
     FakeDesktopSession desktop;
     MainWindow form(database.get(), &keys, &desktop, {});

@@ -55,7 +55,7 @@ class TestSearchWord : public QObject
             SqlCipher::execute(db, damageKind.toUtf8().constData());
             sqlite3_close(db);
         }
-        return DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        return DictionaryDatabase::open(path, password);
     }
 
 private slots:

@@ -137,7 +137,7 @@ private slots:
         writer.addEntry(1, QString(50, u'a') + u'b', QStringLiteral("uzun"));
         writer.finish();
 
-        m_resident = DictionaryDatabase::open(m_database, DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
+        m_resident = DictionaryDatabase::open(m_database, QLatin1String(DatabaseFormat::defaultPassword));
         m_server = std::make_unique<TerminalLookupServer>(m_resident.get());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateFolder(u"run-served"_qs)));
         QVERIFY(m_server->listen());
@@ -263,7 +263,7 @@ private slots:
     void aSlowLookupLeavesTheProgramsThreadFree()
     {
         const QString slow = damagedCopy(u"yavas.vtb"_qs, endlessQuery(" ORDER BY n DESC").constData());
-        const auto database = DictionaryDatabase::open(slow, DatabaseFormat::connectString(DatabaseFormat::defaultPassword));
+        const auto database = DictionaryDatabase::open(slow, QLatin1String(DatabaseFormat::defaultPassword));
         const QByteArray servedFolder = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(privateFolder(u"run-slow"_qs)));
         TerminalLookupServer server(database.get());

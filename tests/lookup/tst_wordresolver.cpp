@@ -65,7 +65,7 @@ private slots:
             writer.addEnglishIrregularForm(u"taken"_qs, u"take"_qs);
             writer.finish();
         }
-        m_database = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        m_database = DictionaryDatabase::open(path, password);
     }
 
     void answersTheWordMeant_data()

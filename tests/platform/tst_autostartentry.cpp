@@ -1,5 +1,6 @@
 #include "platform/AutostartEntry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,15 +12,22 @@ namespace {
 
 const QString entryName = QStringLiteral("Mirsel");
 
-qint32 writeEntry(const QString &command, qint32 type = Registry::TextValue,
-                  const QString &key = Registry::RunKey, const QString &name = entryName)
+// The Exec value as the desktop reads it, through GLib's own Desktop Entry
+// parser; nothing when there is no entry.
+QString execOfEntry(const QString &path)
 {
-    return RegistryWriteValue(Registry::CurrentUser, key, name, command, type);
-}
-
-QVariant readEntry(const QString &key = Registry::RunKey, const QString &name = entryName)
-{
-    return RegistryReadValue(Registry::CurrentUser, key, name);
+    if (!QFile::exists(path))
+        return {};
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\nfrom gi.repository import GLib\nk = GLib.KeyFile()\n"
+                                 "k.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)\n"
+                                 "sys.stdout.write(k.get_string('Desktop Entry', 'Exec'))"),
+                  path});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        return QStringLiteral("unreadable: ") + QString::fromUtf8(reader.readAllStandardError());
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace
@@ -35,9 +43,9 @@ private slots:
     void writeCreatesAValidEntry_data();
     void writeCreatesAValidEntry();
     void deleteRemovesTheEntry();
-    void otherKeysHoldNothing();
+    void namesStayInTheFolder();
     void writeReportsTheSystemError();
-    void otherValueTypesWriteNothing();
+    void emptyCommandWritesNothing();
 
 private:
     QString entryPath() const { return m_config->filePath(QStringLiteral("autostart/Mirsel.desktop")); }
@@ -92,9 +100,9 @@ void TestAutostartEntry::writeCreatesAValidEntry()
     const QString command = autostartCommand(executable, {QStringLiteral("-simge")});
     QVERIFY(!QFile::exists(m_config->filePath(QStringLiteral("autostart"))));
 
-    QCOMPARE(writeEntry(command), 0);
+    QCOMPARE(writeAutostartEntry(entryName, command), 0);
 
-    QCOMPARE(readEntry(), QVariant(command));
+    QCOMPARE(execOfEntry(entryPath()), command);
     QProcess validate;
     validate.start(QStringLiteral("desktop-file-validate"), {entryPath()});
     QVERIFY(validate.waitForFinished());
@@ -106,38 +114,31 @@ void TestAutostartEntry::writeCreatesAValidEntry()
     QCOMPARE(entry.readAll().count('\n'), 4);
 
     // Writing again replaces the command.
-    QCOMPARE(writeEntry(QStringLiteral("/usr/bin/mirsel -simge")), 0);
-    QCOMPARE(readEntry(), QVariant(QStringLiteral("/usr/bin/mirsel -simge")));
+    QCOMPARE(writeAutostartEntry(entryName, QStringLiteral("/usr/bin/mirsel -simge")), 0);
+    QCOMPARE(execOfEntry(entryPath()), QStringLiteral("/usr/bin/mirsel -simge"));
 }
 
 void TestAutostartEntry::deleteRemovesTheEntry()
 {
     // Nothing there yet: neither the folder nor the entry.
-    RegistryDeleteValue(Registry::CurrentUser, Registry::RunKey, entryName);
-    QCOMPARE(readEntry(), QVariant());
-
-    QCOMPARE(writeEntry(QStringLiteral("/usr/bin/mirsel -simge")), 0);
-    QVERIFY(QFile::exists(entryPath()));
-    RegistryDeleteValue(Registry::CurrentUser, Registry::RunKey, entryName);
+    removeAutostartEntry(entryName);
     QVERIFY(!QFile::exists(entryPath()));
-    QCOMPARE(readEntry(), QVariant());
-    RegistryDeleteValue(Registry::CurrentUser, Registry::RunKey, entryName);
+
+    QCOMPARE(writeAutostartEntry(entryName, QStringLiteral("/usr/bin/mirsel -simge")), 0);
+    QVERIFY(QFile::exists(entryPath()));
+    removeAutostartEntry(entryName);
+    QVERIFY(!QFile::exists(entryPath()));
+    removeAutostartEntry(entryName);
 }
 
-void TestAutostartEntry::otherKeysHoldNothing()
+void TestAutostartEntry::namesStayInTheFolder()
 {
-    const QString otherKey = QStringLiteral("SOFTWARE\\Pev Dezidev\\Mirsel");
-    QVERIFY(writeEntry(QStringLiteral("/usr/bin/mirsel"), Registry::TextValue, otherKey) != 0);
-    QCOMPARE(readEntry(otherKey), QVariant());
-    QCOMPARE(RegistryReadValue(0x80000002, Registry::RunKey, entryName), QVariant());
-
-    // A value name is a file name here: none may leave the folder.
-    QVERIFY(writeEntry(QStringLiteral("/usr/bin/mirsel"), Registry::TextValue, Registry::RunKey,
-                       QStringLiteral("../Mirsel"))
-            != 0);
+    QCOMPARE(writeAutostartEntry(QStringLiteral("../Mirsel"), QStringLiteral("/usr/bin/mirsel")), EINVAL);
     QVERIFY(!QFile::exists(m_config->filePath(QStringLiteral("Mirsel.desktop"))));
-
-    QVERIFY(QDir(m_config->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    QVERIFY(QFile(m_config->filePath(QStringLiteral("gizli.desktop"))).open(QIODevice::WriteOnly));
+    QVERIFY(QDir().mkpath(m_config->filePath(QStringLiteral("autostart"))));
+    removeAutostartEntry(QStringLiteral("../gizli"));
+    QVERIFY(QFile::exists(m_config->filePath(QStringLiteral("gizli.desktop"))));
 }
 
 void TestAutostartEntry::writeReportsTheSystemError()
@@ -147,17 +148,17 @@ void TestAutostartEntry::writeReportsTheSystemError()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const qint32 result = writeEntry(QStringLiteral("/usr/bin/mirsel -simge"));
+    const int result = writeAutostartEntry(entryName, QStringLiteral("/usr/bin/mirsel -simge"));
 
     QVERIFY2(result == EEXIST || result == ENOTDIR, qPrintable(QString::number(result)));
-    QCOMPARE(readEntry(), QVariant());
+    QVERIFY(!QFile::exists(entryPath()));
 }
 
-void TestAutostartEntry::otherValueTypesWriteNothing()
+// An autostart entry holds a command: nothing is no command.
+void TestAutostartEntry::emptyCommandWritesNothing()
 {
-    QCOMPARE(writeEntry(QStringLiteral("/usr/bin/mirsel"), 3 /* binary */), 0);
-    QVERIFY(writeEntry(QStringLiteral("7"), Registry::NumberValue) != 0);
-    QVERIFY(writeEntry(QString()) != 0);
+    QCOMPARE(writeAutostartEntry(entryName, QString()), EINVAL);
+    QCOMPARE(writeAutostartEntry(entryName, QStringLiteral("  ")), EINVAL);
     QVERIFY(!QFile::exists(entryPath()));
 }
 

@@ -400,7 +400,7 @@ void TestSettingsDialog::factorySettingsStoreNothing()
 void TestSettingsDialog::confirmTurningEverythingOff()
 {
     SaveSetting(SettingsApplication, SettingKey::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
-    QCOMPARE(RegistryWriteValue(Registry::CurrentUser, Registry::RunKey, "Mirsel", "mirsel -simge", Registry::TextValue), 0);
+    QCOMPARE(writeAutostartEntry(u"Mirsel"_qs, u"mirsel -simge"_qs), 0);
     auto form = shownDialog(AllOn, true);
 
     // The user clicks through both pages.

@@ -1,5 +1,4 @@
 #include "base/RuntimeError.h"
-#include "store/DatabaseFormat.h"
 #include "store/DictionaryCatalogue.h"
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"
@@ -72,7 +71,7 @@ private slots:
         for (auto [form, lemma] : {std::pair{"went", "go"}, {"axes", "axis"}, {"axes", "ax"}, {"axes", "axis"}})
             writer.addEnglishIrregularForm(QLatin1String(form), QLatin1String(lemma));
         writer.finish();
-        m_db = DictionaryDatabase::open(m_path, DatabaseFormat::connectString(password));
+        m_db = DictionaryDatabase::open(m_path, password);
     }
 
     void searchesInTheLanguagesOrderAndFolding_data()
@@ -134,7 +133,7 @@ private slots:
     {
         const QString path = copyOfFixture(QStringLiteral("older.vtb"));
         execOn(path, "DROP TABLE IngilizceDuzensizBicimler");
-        const auto older = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        const auto older = DictionaryDatabase::open(path, password);
         QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
         QCOMPARE(older->englishIrregularLemmas(QStringLiteral("went")), QStringList());
         QCOMPARE(headwords(older->searchHeadwords(1, QStringLiteral("ink"))), QStringList{u"ink"_qs});
@@ -177,7 +176,6 @@ private slots:
         QTest::newRow("wrong password") << u"password"_qs << SQLITE_NOTADB;
         QTest::newRow("random bytes") << u"random"_qs << SQLITE_NOTADB;
         QTest::newRow("truncated") << u"truncated"_qs << SQLITE_CORRUPT;
-        QTest::newRow("bad connect string") << u"connect"_qs << SQLITE_MISUSE;
         QTest::newRow("missing table") << u"table"_qs << SQLITE_ERROR;
         QTest::newRow("missing query") << u"query"_qs << SQLITE_ERROR;
         QTest::newRow("no row for the number") << u"row"_qs << SQLITE_NOTFOUND;
@@ -190,11 +188,11 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(int, number);
         QString path = copyOfFixture(damage + QStringLiteral(".vtb"));
-        QString connect = DatabaseFormat::connectString(password);
+        QString key = password;
         if (damage == u"missing") {
             QFile::remove(path);
         } else if (damage == u"password") {
-            connect = DatabaseFormat::connectString(QStringLiteral("yanlış"));
+            key = QStringLiteral("yanlış");
         } else if (damage == u"random") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -205,8 +203,6 @@ private slots:
         } else if (damage == u"truncated") {
             QFile file(path);
             QVERIFY(file.resize(file.size() / 2));
-        } else if (damage == u"connect") {
-            connect = password;
         } else if (damage == u"table") {
             execOn(path, "DROP TABLE TurkceIngilizceTablosu");
         } else if (damage == u"query") {
@@ -214,12 +210,38 @@ private slots:
         }
         const int dictionary = damage == u"past" ? DictionaryCatalogue::count : damage == u"negative" ? -1 : 0;
         QCOMPARE(errorNumberOf([&] {
-                     auto db = DictionaryDatabase::open(path, connect);
+                     auto db = DictionaryDatabase::open(path, key);
                      db->searchHeadwords(dictionary, QStringLiteral("k*"));
                      db->searchHeadwords(dictionary, QStringLiteral("*"));
                      db->meaning(dictionary, damage == u"row" ? 999 : 1);
                  }),
                  number);
+    }
+
+    // A file from another layout or another folding would answer wrongly,
+    // not fail: it is refused at open, in words the user can act on.
+    void refusesAFileWithOtherVersions_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("made before the stamps") << QByteArray("DROP TABLE Surumler");
+        QTest::newRow("older layout") << QByteArray("UPDATE Surumler SET Deger = Deger - 1 WHERE Ad = 'DosyaBicimi'");
+        QTest::newRow("newer sort key") << QByteArray("UPDATE Surumler SET Deger = Deger + 1 WHERE Ad = 'SiraAnahtari'");
+        QTest::newRow("sort key unstamped") << QByteArray("DELETE FROM Surumler WHERE Ad = 'SiraAnahtari'");
+    }
+
+    void refusesAFileWithOtherVersions()
+    {
+        QFETCH(QByteArray, damage);
+        const QString path = copyOfFixture(QStringLiteral("stamp.vtb"));
+        execOn(path, damage.constData());
+        try {
+            DictionaryDatabase::open(path, password);
+            QFAIL("opened");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), SQLITE_FORMAT);
+            QVERIFY2(error.text().contains(u"bu Mirsel sürümüyle uyumsuz"_qs), qPrintable(error.text()));
+            QVERIFY(error.text().contains(path));
+        }
     }
 
     // The meaning alone must refuse an index outside the catalogue too, not only after a search.

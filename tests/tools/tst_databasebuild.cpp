@@ -1,12 +1,15 @@
 #include "DatabaseBuild.h"
 #include "Fixtures.h"
+#include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
+#include "store/SqlCipher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -18,6 +21,35 @@ QStringList headwords(const std::vector<HeadwordRow> &rows)
     for (const HeadwordRow &row : rows)
         list.append(row.headword);
     return list;
+}
+
+// The package unpacked into the cache as fetch-sources.cmake leaves it, with
+// an empty `folder`; returns that folder.
+QString cachePackage(const QString &cache, const QString &package, const QString &folder)
+{
+    const QDir root(QDir(cache).filePath(package));
+    root.mkpath(u"usr/share/doc/"_qs + package);
+    root.mkpath(folder);
+    Fixtures::writeFile(root.filePath(u".surum"_qs), "1.0-1");
+    Fixtures::writeFile(root.filePath(u"usr/share/doc/%1/copyright"_qs.arg(package)), "Files: *\nLicense: GPL-2+\n");
+    return root.filePath(folder);
+}
+
+// The database's content without the cipher: SQLCipher draws a fresh random
+// initialisation vector for every page it writes, so only the decrypted pages
+// can be the same from one build to the next.
+QByteArray decrypted(const QString &path, const QString &plainPath)
+{
+    // The attached file is created through the main connection's flags.
+    sqlite3 *db = SqlCipher::openKeyed(path, password.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(plainPath) + "' AS plain KEY ''";
+    SqlCipher::execute(db, attach.constData());
+    SqlCipher::execute(db, "SELECT sqlcipher_export('plain')");
+    SqlCipher::execute(db, "DETACH DATABASE plain");
+    sqlite3_close(db);
+    QFile plain(plainPath);
+    plain.open(QIODevice::ReadOnly);
+    return plain.readAll();
 }
 
 } // namespace
@@ -32,105 +64,135 @@ class TestDatabaseBuild : public QObject
     {
         QString progress;
         QString notice;
-        std::unique_ptr<DictionaryDatabase> db;
+        QString databasePath;
     };
 
-    // Builds from the fixture sources in `sources` into a fresh folder.
-    Result build(const QString &sources)
+    Result build(const QString &cache, const QString &outputName, bool allowMissing)
     {
-        const QString output = m_dir.filePath(QFileInfo(sources).fileName() + u"-out"_qs);
+        const QString output = m_dir.filePath(outputName);
         QDir().mkpath(output);
         BuildSettings settings;
         settings.outputFolder = output;
-        settings.dictdFolder = sources;
-        settings.catalogueFolder = sources;
-        settings.wordNetFolder = sources;
+        settings.sourceCache = cache;
         settings.password = password;
+        settings.allowMissingSources = allowMissing;
         QString progressText;
         QTextStream progress(&progressText);
         DatabaseBuild(settings, progress).run();
         QFile notice(QDir(output).filePath(u"KAYNAKLAR.txt"_qs));
         notice.open(QIODevice::ReadOnly);
-        return {progressText, QString::fromUtf8(notice.readAll()),
-                DictionaryDatabase::open(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName)),
-                                         DatabaseFormat::connectString(password))};
+        return {progressText, QString::fromUtf8(notice.readAll()), QDir(output).filePath(QLatin1String(DatabaseFormat::fileName))};
+    }
+
+    static std::unique_ptr<DictionaryDatabase> open(const Result &result)
+    {
+        return DictionaryDatabase::open(result.databasePath, password);
     }
 
     QString sources(const QString &name, bool withEnglishTurkish, bool truncatedTurkishEnglish)
     {
-        const QString folder = m_dir.filePath(name);
-        QDir().mkpath(folder);
+        const QString cache = m_dir.filePath(name);
         if (withEnglishTurkish)
-            Fixtures::writeDictd(folder, u"freedict-eng-tur"_qs,
+            Fixtures::writeDictd(cachePackage(cache, u"dict-freedict-eng-tur"_qs, u"usr/share/dictd"_qs), u"freedict-eng-tur"_qs,
                                  {{u"00databaseshort"_qs, u"English-Turkish\n"_qs},
                                   {u"aint"_qs, u"ain't /ˈeɪnt/\n1. değil\n"_qs},
                                   {u"brush"_qs, u"brush /bɹˈʌʃ/\n1. fırça\n2. (elek.) kömür\n"_qs},
                                   {u"aorta"_qs, u"aorta /eɪˈɔːtə/\n1. (anat.) aort, ana atardamar\n"_qs}});
-        Fixtures::writeDictd(folder, u"freedict-tur-eng"_qs, {{u"ağaç"_qs, u"ağaç /aːˈatʃ/\ntree\n"_qs}});
-        if (truncatedTurkishEnglish) {
-            QFile dict(QDir(folder).filePath(u"freedict-tur-eng.dict.dz"_qs));
-            dict.resize(12);
-        }
+        const QString turkishEnglish = cachePackage(cache, u"dict-freedict-tur-eng"_qs, u"usr/share/dictd"_qs);
+        Fixtures::writeDictd(turkishEnglish, u"freedict-tur-eng"_qs, {{u"ağaç"_qs, u"ağaç /aːˈatʃ/\ntree\n"_qs}});
+        if (truncatedTurkishEnglish)
+            QFile(turkishEnglish + u"/freedict-tur-eng.dict.dz"_qs).resize(12);
+        const QString english = cachePackage(cache, u"hunspell-en-us"_qs, u"usr/share/hunspell"_qs);
+        Fixtures::writeFile(english + u"/en_US.dic"_qs, "5\ncopy\ncut\nfile\nfolder\npaste\n");
+        Fixtures::writeFile(english + u"/en_US.aff"_qs, "SET UTF-8\n");
+        const QString coreutils = cachePackage(cache, u"coreutils"_qs, u"usr/share/locale/tr/LC_MESSAGES"_qs);
+        Fixtures::writeFile(coreutils + u"/coreutils.mo"_qs,
+                            Fixtures::moCatalogue({{"_Copy", "_Kopyala"}, {"Remove %s", "%s kaldır"}, {"Paste", "Yapıştır"},
+                                                   {"Cut", "Kes"}, {"Folder", "Klasör"}, {"File", "Dosya"}}));
         if (withEnglishTurkish) {
+            const QString wordNet = cachePackage(cache, u"wordnet-base"_qs, u"usr/share/wordnet"_qs);
             for (const char *list : {"noun.exc", "adj.exc", "adv.exc"})
-                Fixtures::writeFile(QDir(folder).filePath(QLatin1String(list)), "children child\n");
-            Fixtures::writeFile(QDir(folder).filePath(u"verb.exc"_qs), "went go\n");
+                Fixtures::writeFile(QDir(wordNet).filePath(QLatin1String(list)), "children child\n");
+            Fixtures::writeFile(QDir(wordNet).filePath(u"verb.exc"_qs), "went go\n");
+            Fixtures::writeFile(QDir(cache).filePath(u"wordnet-base/usr/share/doc/wordnet-base/copyright"_qs),
+                                "Files: *\nLicense: WordNet3.0\n WordNet 3.0 Copyright 2006 by Princeton University.\n");
         }
-        Fixtures::writeFile(QDir(folder).filePath(u"coreutils.mo"_qs),
-                            Fixtures::moCatalogue({{"_Copy", "_Kopyala"}, {"Remove %s", "%s kaldır"}}));
-        return folder;
+        return cache;
     }
 
 private slots:
     void buildsEveryDictionaryFromItsSources()
     {
-        const Result result = build(sources(u"complete"_qs, true, false));
-        QCOMPARE(headwords(result.db->searchHeadwords(1, u"ain’t"_qs)), QStringList{u"ain’t"_qs});
-        QCOMPARE(headwords(result.db->searchHeadwords(0, u"a*"_qs)),
-                 (QStringList{u"ağaç"_qs, u"ana atardamar"_qs, u"aort"_qs}));
-        QCOMPARE(headwords(result.db->searchHeadwords(5, u"*"_qs)), QStringList{u"brush"_qs});
-        QCOMPARE(headwords(result.db->searchHeadwords(6, u"*"_qs)), QStringList{u"aorta"_qs});
-        const auto copy = result.db->searchHeadwords(3, u"copy"_qs);
+        const Result result = build(sources(u"complete"_qs, true, false), u"complete-out"_qs, true);
+        const auto db = open(result);
+        QCOMPARE(headwords(db->searchHeadwords(1, u"ain’t"_qs)), QStringList{u"ain’t"_qs});
+        QCOMPARE(headwords(db->searchHeadwords(0, u"a*"_qs)), (QStringList{u"ağaç"_qs, u"ana atardamar"_qs, u"aort"_qs}));
+        QCOMPARE(headwords(db->searchHeadwords(5, u"*"_qs)), QStringList{u"brush"_qs});
+        QCOMPARE(headwords(db->searchHeadwords(6, u"*"_qs)), QStringList{u"aorta"_qs});
+        const auto copy = db->searchHeadwords(3, u"copy"_qs);
         QCOMPARE(copy.size(), size_t(1));
-        QCOMPARE(result.db->meaning(3, copy[0].number), u"kopyala"_qs);
-        QCOMPARE(result.db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
-        QCOMPARE(result.db->englishIrregularLemmas(u"children"_qs), QStringList{u"child"_qs});
+        QCOMPARE(db->meaning(3, copy[0].number), u"kopyala"_qs);
+        QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+        QCOMPARE(db->englishIrregularLemmas(u"children"_qs), QStringList{u"child"_qs});
 
         QVERIFY(result.progress.contains(u"1. İngilizce - Türkçe: 3 madde"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libreoffice-l10n-tr"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libgtk-3-common"_qs)); // gtk30.mo is not in the fixture
-        for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils", "wordnet-base"})
-            QVERIFY2(result.notice.contains(QLatin1String(package)), package);
+        for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils"})
+            QVERIFY2(result.notice.contains(u"Paket: %1 1.0-1\n  Lisans: GPL-2+"_qs.arg(QLatin1String(package))), package);
+        QVERIFY(result.notice.contains(u"Paket: wordnet-base 1.0-1\n  Lisans: WordNet3.0\n"
+                                       "    WordNet 3.0 Copyright 2006 by Princeton University.\n"_qs));
     }
 
-    void namesMissingAndDamagedSourcesAndBuildsTheRest()
+    void failsOnAMissingSourceAndWritesNothing()
     {
-        const Result result = build(sources(u"partial"_qs, false, true));
+        const QString cache = sources(u"missing"_qs, false, false);
+        const QString output = m_dir.filePath(u"missing-out"_qs);
+        try {
+            build(cache, u"missing-out"_qs, false);
+            QFAIL("the build went on without dict-freedict-eng-tur");
+        } catch (const RuntimeError &error) {
+            QVERIFY2(error.text().contains(u"dict-freedict-eng-tur"_qs), qPrintable(error.text()));
+            QVERIFY(error.text().contains(u"--eksik-kaynakla"_qs));
+        }
+        QVERIFY(!QFileInfo::exists(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName))));
+        QVERIFY(!QFileInfo::exists(QDir(output).filePath(u"KAYNAKLAR.txt"_qs)));
+    }
+
+    void buildsThePartialDatabaseOnlyWhenAskedTo()
+    {
+        const Result result = build(sources(u"partial"_qs, false, true), u"partial-out"_qs, true);
+        const auto db = open(result);
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-eng-tur"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-tur-eng"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: wordnet-base"_qs));
-        QVERIFY(result.db->englishIrregularLemmas(u"went"_qs).isEmpty());
-        QVERIFY(result.db->searchHeadwords(1, u"*"_qs).empty());
-        QCOMPARE(headwords(result.db->searchHeadwords(3, u"*"_qs)), QStringList{u"copy"_qs});
+        QVERIFY(db->englishIrregularLemmas(u"went"_qs).isEmpty());
+        QVERIFY(db->searchHeadwords(1, u"*"_qs).empty());
+        QCOMPARE(headwords(db->searchHeadwords(3, u"*"_qs)),
+                 (QStringList{u"copy"_qs, u"cut"_qs, u"file"_qs, u"folder"_qs, u"paste"_qs}));
         QVERIFY(!result.notice.contains(u"dict-freedict"_qs));
         QVERIFY(!result.notice.contains(u"wordnet-base"_qs));
     }
 
-    // The real sources, when this machine has them.
+    void theSameSourcesGiveTheSameDatabase()
+    {
+        const QString cache = sources(u"twice"_qs, true, false);
+        const QByteArray first = decrypted(build(cache, u"first"_qs, true).databasePath, m_dir.filePath(u"first.plain"_qs));
+        // As in a second run of the builder, hashes iterate in another order.
+        QHashSeed::resetRandomGlobalSeed();
+        const QByteArray second = decrypted(build(cache, u"second"_qs, true).databasePath, m_dir.filePath(u"second.plain"_qs));
+        QVERIFY(first.size() > 4096);
+        QVERIFY(first == second);
+    }
+
+    // The real sources, when the build has fetched them.
     void buildsFromTheDebianPackages()
     {
-        if (!QFileInfo::exists(u"/usr/share/dictd/freedict-eng-tur.index"_qs))
-            QSKIP("dict-freedict-eng-tur is not installed");
-        const QString output = m_dir.filePath(u"real"_qs);
-        QDir().mkpath(output);
-        BuildSettings settings;
-        settings.outputFolder = output;
-        settings.password = password;
-        QString progressText;
-        QTextStream progress(&progressText);
-        DatabaseBuild(settings, progress).run();
-        const auto db = DictionaryDatabase::open(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName)),
-                                                 DatabaseFormat::connectString(password));
+        const QString cache = QStringLiteral(MIRSEL_SOURCE_CACHE);
+        if (!QFileInfo::exists(cache + u"/.tamam"_qs))
+            QSKIP("the source packages have not been fetched");
+        const Result result = build(cache, u"real"_qs, false);
+        const auto db = open(result);
 
         QVERIFY(db->searchHeadwords(1, u"*"_qs).size() > 36000);
         QVERIFY(db->searchHeadwords(0, u"*"_qs).size() > 30000);
@@ -140,17 +202,12 @@ private slots:
         const auto iris = db->searchHeadwords(1, u"iris"_qs);
         QVERIFY(!iris.empty());
         QVERIFY(db->meaning(1, iris[0].number).contains(u"renkli kısım"_qs));
-        for (int dictionary : {2, 3, 5, 6})
+        for (int dictionary : {2, 3, 4, 5, 6})
             QVERIFY2(!db->searchHeadwords(dictionary, u"*"_qs).empty(), qPrintable(QString::number(dictionary)));
-
-        QFile notice(QDir(output).filePath(u"KAYNAKLAR.txt"_qs));
-        QVERIFY(notice.open(QIODevice::ReadOnly));
-        const QString noticeText = QString::fromUtf8(notice.readAll());
-        QVERIFY(noticeText.contains(QRegularExpression(u"Paket: dict-freedict-eng-tur \\d\\S*\n  Lisans: GPL-2\\+"_qs)));
-        if (QFileInfo::exists(u"/usr/share/wordnet/verb.exc"_qs)) {
-            QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
-            QVERIFY(noticeText.contains(u"    WordNet 3.0 Copyright 2006 by Princeton University."_qs));
-        }
+        QVERIFY(result.notice.contains(QRegularExpression(u"Paket: dict-freedict-eng-tur \\d\\S*\n  Lisans: GPL-2\\+"_qs)));
+        QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
+        QVERIFY(result.notice.contains(QRegularExpression(u"Paket: wordnet-base \\d\\S*\n  Lisans: WordNet3.0\n"
+                                                          "(    .*\n|\n)*    WordNet 3.0 Copyright 2006 by Princeton University."_qs)));
     }
 };
 

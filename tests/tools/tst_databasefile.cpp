@@ -1,6 +1,5 @@
 #include "DatabaseFile.h"
 #include "base/RuntimeError.h"
-#include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 
 #include <QDir>
@@ -43,7 +42,7 @@ private slots:
         // Written twice: the second build replaces the first.
         DatabaseFile::write(path, password, rows);
 
-        const auto db = DictionaryDatabase::open(path, DatabaseFormat::connectString(password));
+        const auto db = DictionaryDatabase::open(path, password);
         const auto found = db->searchHeadwords(1, u"ain’*"_qs);
         QCOMPARE(found.size(), size_t(1));
         QCOMPARE(db->meaning(1, found[0].number), u"/ˈeɪnt/\ndeğil"_qs);

@@ -1,5 +1,6 @@
 #include "FreeDictEntry.h"
 #include "ReverseMerge.h"
+#include "SpellingDictionary.h"
 
 #include <QtTest>
 
@@ -25,6 +26,30 @@ QString meaningOf(const std::vector<DictionaryRow> &rows, const QString &headwor
     return meaning;
 }
 
+// Small spelling references: English words that leak in, Turkish words
+// that are names or are spelled like their English source.
+const SpellingDictionary &english()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"5\nhave/S\nhad\nscald/D\ntree\nFinn\n"_qs, u"SET UTF-8\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed e\n"_qs);
+    return dictionary;
+}
+
+const SpellingDictionary &turkish()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
+    return dictionary;
+}
+
+std::vector<DictionaryRow> merged(const QStringList &turkishEnglish, const QStringList &englishTurkish)
+{
+    ReverseMerge merge(english(), turkish());
+    merge.addTurkishEnglish(parsed(turkishEnglish));
+    merge.addEnglishTurkish(parsed(englishTurkish));
+    return merge.rows();
+}
+
 } // namespace
 
 class TestReverseMerge : public QObject
@@ -43,7 +68,14 @@ private slots:
         QTest::newRow("run-on entry and example cut") << u"terk etmek. abandonment terk: abandon ship"_qs << u"abandon"_qs
                                                       << QStringList{u"terk etmek"_qs};
         QTest::newRow("derived English word") << u"alçaltmak, gururunu kırmak abasement"_qs << u"abase"_qs
-                                              << QStringList{u"alçaltmak"_qs};
+                                              << QStringList{u"alçaltmak"_qs, u"gururunu kırmak"_qs};
+        QTest::newRow("Turkish word spelled as the headword") << u"(İng.) programme (-med, -ming) program"_qs << u"program"_qs
+                                                              << QStringList{u"program"_qs};
+        QTest::newRow("English that leaked in") << u"sahip olmak, have, had"_qs << u"possess"_qs
+                                                << QStringList{u"sahip olmak"_qs};
+        QTest::newRow("English stress mark") << u"hile, manip'ulative, Türkiye'de"_qs << u"manipulate"_qs
+                                             << QStringList{u"hile"_qs, u"Türkiye'de"_qs};
+        QTest::newRow("English inflection") << u"haşlamak, scalded"_qs << u"scald"_qs << QStringList{u"haşlamak"_qs};
         QTest::newRow("longer than three words") << u"tekne, bir iki üç dört"_qs << u"boat"_qs << QStringList{u"tekne"_qs};
         QTest::newRow("Latin name") << u"sığırkuyruğu, (bot.) Verbascum thapsus"_qs << u"aaron's rod"_qs
                                     << QStringList{u"sığırkuyruğu"_qs};
@@ -56,46 +88,81 @@ private slots:
         QFETCH(QString, sense);
         QFETCH(QString, headword);
         QFETCH(QStringList, renderings);
-        QCOMPARE(ReverseMerge::renderings(sense, headword), renderings);
+        QCOMPARE(ReverseMerge(english(), turkish()).renderings(sense, headword), renderings);
     }
 
     void mergesBothSourcesIntoOneRowPerHeadword()
     {
-        const auto turkishEnglish = parsed({u"acı /adʒˈɯ/\n1. bitter\n2. pain\n"_qs,
-                                            u"acı /adʒˈɯ/\n1. bitter\n"_qs,
-                                            u"abajur /abaʒˈʊr/\nlampshade\n"_qs});
-        const auto englishTurkish = parsed({u"ache /ˈeɪk/\n1. ağrı, acı\n2. ağrımak\n"_qs,
-                                            u"bitter /bˈɪtə/\n1. acı, keskin\n"_qs,
-                                            u"pain /pˈeɪn/\n1. acı, ağrı\n2. acı\n"_qs,
-                                            u"sharp /ʃˈɑːp/\n1. keskin\n"_qs,
-                                            u"ear(1) /ˈiə wˈɒn/\n1. kulak\n"_qs,
-                                            u"ear(2) /ˈiə tˈuː/\n1. başak, kulak\n"_qs});
-        const auto rows = ReverseMerge::merge(turkishEnglish, englishTurkish);
+        const auto rows = merged({u"acı /adʒˈɯ/\n1. bitter\n2. pain\n"_qs, u"acı /adʒˈɯ/\n1. bitter\n"_qs,
+                                  u"abajur /abaʒˈʊr/\nlampshade\n"_qs},
+                                 {u"ache /ˈeɪk/\n1. ağrı, acı\n2. ağrımak\n"_qs, u"bitter /bˈɪtə/\n1. acı, keskin\n"_qs,
+                                  u"pain /pˈeɪn/\n1. acı, ağrı\n2. acı\n"_qs, u"sharp /ʃˈɑːp/\n1. keskin\n"_qs,
+                                  u"ear(1) /ˈiə wˈɒn/\n1. kulak\n"_qs, u"ear(2) /ˈiə tˈuː/\n1. başak, kulak\n"_qs});
 
         // The Turkish–English article comes first; the reversed source adds
         // only what it does not list yet, each English word once.
         QCOMPARE(meaningOf(rows, u"acı"_qs), u"/adʒˈɯ/\n1. bitter\n2. pain\n3. ache"_qs);
-        QCOMPARE(meaningOf(rows, u"ağrı"_qs), u"ache, pain"_qs);
-        QCOMPARE(meaningOf(rows, u"keskin"_qs), u"bitter, sharp"_qs);
         QCOMPARE(meaningOf(rows, u"ağrımak"_qs), u"ache"_qs);
         QCOMPARE(meaningOf(rows, u"abajur"_qs), u"/abaʒˈʊr/\nlampshade"_qs);
         QCOMPARE(meaningOf(rows, u"kulak"_qs), u"ear"_qs);
         QCOMPARE(rows.size(), size_t(7));
     }
 
-    void mergesSpellingsOfOneHeadword()
+    // The English word whose entry gives the Turkish one first comes first;
+    // among those, the word with the longer entry, the more common one.
+    void listsTheCentralSenseFirst_data()
     {
-        const auto turkishEnglish = parsed({u"âdet /aːdˈɛt/\ncustom\n"_qs});
-        const auto englishTurkish = parsed({u"habit /hˈabɪt/\n1. adet, alışkanlık\n"_qs,
-                                            u"moral /mˈɒɹəl/\n1. ahlak\n"_qs,
-                                            u"morality /mɒɹˈalɪti/\n1. ahlâk, ahlak\n"_qs,
-                                            u"ethic /ˈɛθɪk/\n1. Ahlâk\n"_qs,
-                                            u"attention /ɐtˈɛnʃən/\n1. Dikkat\n2. dikkat, özen\n"_qs});
-        const auto rows = ReverseMerge::merge(turkishEnglish, englishTurkish);
+        QTest::addColumn<QStringList>("englishTurkish");
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("first of the first sense") << QStringList{u"burl\nağaç yumrusu, ağaç\n"_qs, u"tree\nağaç\n"_qs,
+                                                                 u"wood\n1. odun, ağaç\n2. orman\n"_qs}
+                                                  << u"ağaç"_qs << u"tree, wood, burl"_qs;
+        QTest::newRow("the more common word") << QStringList{u"twelvemonth\nyıl\n"_qs, u"sun\n1. güneş\n2. yıl\n"_qs,
+                                                             u"year\n1. yıl, sene\n2. yaş\n3. çağ\n"_qs}
+                                              << u"yıl"_qs << u"year, twelvemonth, sun"_qs;
+        QTest::newRow("earlier sense before later") << QStringList{u"ache\n1. ağrı\n2. ağrımak\n"_qs,
+                                                                   u"pain\n1. acı, ağrı\n"_qs}
+                                                    << u"ağrı"_qs << u"ache, pain"_qs;
+        QTest::newRow("common word, then glossary") << QStringList{u"program\n(İng.) programme program\n"_qs,
+                                                                   u"card\n1. kart\n2. program\n"_qs}
+                                                    << u"program"_qs << u"program, card"_qs;
+    }
+    void listsTheCentralSenseFirst()
+    {
+        QFETCH(QStringList, englishTurkish);
+        QFETCH(QString, headword);
+        QFETCH(QString, meaning);
+        QCOMPARE(meaningOf(merged({}, englishTurkish), headword), meaning);
+    }
+
+    void keepsHeadwordsApartWhereTheSourceDoes()
+    {
+        const auto rows = merged({u"âdet /aːdˈɛt/\ncustom\n"_qs},
+                                 {u"snow\n1. kar\n"_qs, u"profit\n1. kâr, kazanç\n"_qs, u"gain\n1. kazanç, kâr\n"_qs,
+                                  u"habit\n1. âdet, alışkanlık\n"_qs, u"piece\n1. adet, tane\n"_qs,
+                                  u"moral\n1. ahlak\n"_qs, u"morality\n1. ahlâk, ahlak\n"_qs, u"ethic\n1. Ahlâk\n"_qs,
+                                  u"attention\n1. Dikkat\n2. dikkat, özen\n"_qs});
+        // Different English words: two headwords that sort together.
+        QCOMPARE(meaningOf(rows, u"kar"_qs), u"snow"_qs);
+        QCOMPARE(meaningOf(rows, u"kâr"_qs), u"profit, gain"_qs);
         QCOMPARE(meaningOf(rows, u"âdet"_qs), u"/aːdˈɛt/\n1. custom\n2. habit"_qs);
+        QCOMPARE(meaningOf(rows, u"adet"_qs), u"piece"_qs);
+        // The same English words: one headword, spelled as most renderings do.
         QCOMPARE(meaningOf(rows, u"ahlak"_qs), u"ethic, moral, morality"_qs);
+        QCOMPARE(meaningOf(rows, u"ahlâk"_qs), QString());
         QCOMPARE(meaningOf(rows, u"dikkat"_qs), u"attention"_qs);
-        QCOMPARE(rows.size(), size_t(5)); // âdet, ahlak, alışkanlık, dikkat, özen
+    }
+
+    void dropsLeakedEnglishAndCapitalisesNames()
+    {
+        const auto rows = merged({}, {u"possess\nsahip olmak, have\n"_qs, u"skald\n(bak.) scald\n"_qs,
+                                      u"bosporus\nistanbul Boğazı\n"_qs, u"finnish\nFin, finn\n"_qs});
+        QCOMPARE(meaningOf(rows, u"have"_qs), QString());
+        QCOMPARE(meaningOf(rows, u"scald"_qs), QString());
+        QCOMPARE(meaningOf(rows, u"finn"_qs), QString());
+        QCOMPARE(meaningOf(rows, u"İstanbul Boğazı"_qs), u"bosporus"_qs);
+        QCOMPARE(meaningOf(rows, u"sahip olmak"_qs), u"possess"_qs);
     }
 };
 

@@ -43,6 +43,10 @@ private slots:
                                                  << u"/kˈɒkəs/\n(bakt.) kok"_qs;
         QTest::newRow("no label of the subject") << 6 << brush << QString();
         QTest::newRow("a word that looks like a label") << 2 << u"kim /kˈɪm/\n1. kim olduğu, kimya\n"_qs << QString();
+        QTest::newRow("run-on tail cut off") << 5 << u"cell /sˈɛl/\n(elek) pil. cell wall hücre çeperi. dry cell kuru pil\n"_qs
+                                             << u"/sˈɛl/\n(elek) pil"_qs;
+        QTest::newRow("the Turkish word elek, not the label") << 5 << u"sieve /sˈɪv/\nkalbur, kevgir, (elek.)\n"_qs << QString();
+        QTest::newRow("label of a later sub-sense") << 2 << u"factor /fˈaktə/\n(tic.) komisyoncu: (mat.) çarpan\n"_qs << QString();
     }
     void takesTheSensesWithTheSubjectsLabels()
     {
@@ -56,6 +60,34 @@ private slots:
             QCOMPARE(rows.size(), size_t(1));
             QCOMPARE(rows[0].meaning, meaning);
         }
+    }
+
+    // A label inside a run-on entry names the run-on's subject, not the
+    // entry's: "first" is no medical term, "first aid" is.
+    void runOnEntriesWithTheLabelBecomeTerms_data()
+    {
+        QTest::addColumn<int>("dictionary");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QStringList>("rows"); // headword → meaning
+        QTest::newRow("first aid") << 6 << u"first /fˈɜːst/\n1. ilk, birinci. first aid (tıb.) ilk yardım. first class birinci mevki\n"_qs
+                                   << QStringList{u"first aid → (tıb.) ilk yardım"_qs};
+        QTest::newRow("own sense and run-on") << 5 << u"friction /fɹˈɪkʃən/\n(fiz.) sürtünme. friction tape (elek) izole bant\n"_qs
+                                              << QStringList{u"friction tape → (elek) izole bant"_qs};
+        QTest::newRow("both kept") << 5 << u"fuse /fjˈuːz/\n(elek.) sigorta. fuse box (elek.) sigorta kutusu\n"_qs
+                                   << QStringList{u"fuse → /fjˈuːz/\n(elek.) sigorta"_qs, u"fuse box → (elek.) sigorta kutusu"_qs};
+        QTest::newRow("term ends at the first label") << 5 << u"fuel /fjˈuːəl/\n(den.) yakıt. fuel cell (mak.), (elek) yakıt pili\n"_qs
+                                                      << QStringList{u"fuel cell → (mak.), (elek) yakıt pili"_qs};
+        QTest::newRow("run-on without the headword") << 6 << u"dance /dˈans/\ndans. chorea (tıb.) kore\n"_qs << QStringList{};
+    }
+    void runOnEntriesWithTheLabelBecomeTerms()
+    {
+        QFETCH(int, dictionary);
+        QFETCH(QString, article);
+        QFETCH(QStringList, rows);
+        QStringList found;
+        for (const DictionaryRow &row : SubjectGlossaries::glossary({FreeDictEntry::parse(article)}, subjectOf(dictionary)))
+            found.append(row.headword + u" → "_qs + row.meaning);
+        QCOMPARE(found, rows);
     }
 };
 

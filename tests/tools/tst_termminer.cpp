@@ -90,6 +90,8 @@ private slots:
                                          {{}, u"Insert Table"_qs, u"Tablo Ekle"_qs},
                                          {{}, u"GNU Privacy Guard"_qs, u"GNU Gizlilik Koruması"_qs},
                                          {{}, u"Internet"_qs, u"İnternet"_qs},
+                                         {{}, u"Internet Options"_qs, u"Internet Seçenekleri"_qs},
+                                         {{}, u"DISPLAY"_qs, u"EKRAN"_qs},
                                          {{}, u"Open %s"_qs, u"%s Aç"_qs},
                                          {{}, u"File"_qs, QString()},
                                          {{}, u"Item"_qs, u"Öğe"_qs, true}});
@@ -99,8 +101,14 @@ private slots:
         QCOMPARE(meaningOf(rows, u"folder"_qs), u"dizin, klasör"_qs);
         QCOMPARE(meaningOf(rows, u"insert table"_qs), u"tablo ekle"_qs);
         QCOMPARE(meaningOf(rows, u"GNU privacy guard"_qs), u"GNU gizlilik koruması"_qs);
-        // Untranslated, placeholder, empty and plural messages give no term.
-        QCOMPARE(rows.size(), size_t(3));
+        // A word taken over from the English keeps its Latin letters.
+        QCOMPARE(meaningOf(rows, u"internet options"_qs), u"internet seçenekleri"_qs);
+        QCOMPARE(meaningOf(rows, u"internet"_qs), u"internet"_qs); // GlossaryFilter decides on it
+        QCOMPARE(meaningOf(rows, u"display"_qs), u"ekran"_qs);     // capitals, not an acronym
+        // Placeholder, empty and plural messages give no term.
+        QCOMPARE(rows.size(), size_t(6));
+        QVERIFY(std::is_sorted(rows.begin(), rows.end(),
+                               [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; }));
     }
 };
 

@@ -1,0 +1,121 @@
+#include "Fixtures.h"
+#include "GlossaryFilter.h"
+#include "base/RuntimeError.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(GlossaryFilter::Verdict)
+
+namespace {
+
+const SpellingDictionary &english()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"0\nrun\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
+        "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
+        "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
+        "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\n"_qs,
+        u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
+    return dictionary;
+}
+
+const SpellingDictionary &turkish()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+    return dictionary;
+}
+
+} // namespace
+
+class TestGlossaryFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tellsTermsFromInterfaceTexts_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<GlossaryFilter::Verdict>("verdict");
+        QTest::addColumn<QString>("meaning"); // as kept
+        using V = GlossaryFilter::Verdict;
+        QTest::newRow("word") << u"server"_qs << u"sunucu"_qs << V::Term << u"sunucu"_qs;
+        QTest::newRow("noun phrase") << u"bubble chart"_qs << u"kabarcık grafiği"_qs << V::Term << u"kabarcık grafiği"_qs;
+        QTest::newRow("computing vocabulary") << u"hard disk"_qs << u"sabit disk"_qs << V::Term << u"sabit disk"_qs;
+        QTest::newRow("single-word command") << u"save"_qs << u"kaydet"_qs << V::Term << u"kaydet"_qs;
+        QTest::newRow("Turkish word as in English") << u"program"_qs << u"program"_qs << V::Term << u"program"_qs;
+        QTest::newRow("untranslated rendering dropped") << u"server"_qs << u"server, sunucu"_qs << V::Term << u"sunucu"_qs;
+        QTest::newRow("name in capitals dropped") << u"number"_qs << u"ADET, sayı"_qs << V::Term << u"sayı"_qs;
+        QTest::newRow("word in capitals") << u"NUMBER"_qs << u"SAYI, sayı"_qs << V::Term << u"sayı"_qs;
+        QTest::newRow("left untranslated") << u"GNU"_qs << u"GNU"_qs << V::Untranslated << QString();
+        QTest::newRow("function name left untranslated") << u"VAR"_qs << u"VAR"_qs << V::Untranslated << QString();
+        QTest::newRow("progress") << u"getting updates"_qs << u"güncellemeler alınıyor"_qs << V::Message << QString();
+        QTest::newRow("failure") << u"cannot set niceness"_qs << u"öncelik ayarlanamıyor"_qs << V::Message << QString();
+        QTest::newRow("state") << u"hashing disabled"_qs << u"sağlama iptal edildi"_qs << V::Message << QString();
+        QTest::newRow("state in one word") << u"reinstalled"_qs << u"yeniden kuruldu"_qs << V::Message << QString();
+        QTest::newRow("adjective in -ed") << u"embedded objects"_qs << u"gömülü nesneler"_qs << V::Term << u"gömülü nesneler"_qs;
+        QTest::newRow("clause") << u"clicks the button"_qs << u"butonu tıklar"_qs << V::Fragment << QString();
+        QTest::newRow("sentence") << u"timeout was reached"_qs << u"zaman aşımı gerçekleşti"_qs << V::Message << QString();
+        QTest::newRow("command") << u"run similar command"_qs << u"benzer komutu çalıştır"_qs << V::Command << QString();
+        QTest::newRow("command with et") << u"save keyboard configuration"_qs << u"klavye yapılandırmasını kaydet"_qs
+                                         << V::Command << QString();
+        QTest::newRow("command, pivot table") << u"edit pivot table"_qs << u"özet tabloyu düzenle"_qs << V::Command << QString();
+        QTest::newRow("placeholder cut out") << u"find only in"_qs << u"sadece şundaki alan"_qs << V::Fragment << QString();
+        QTest::newRow("ends in a function word") << u"insert as"_qs << u"şu olarak ekle"_qs << V::Fragment << QString();
+        QTest::newRow("single letter") << u"green a"_qs << u"yeşil a"_qs << V::Fragment << QString();
+        QTest::newRow("mixed case") << u"NnCcEeOoQq"_qs << u"NnCcEeOoQq karakterleri"_qs << V::Code << QString();
+        QTest::newRow("code name") << u"fflush failed"_qs << u"fflush başarısız"_qs << V::Message << QString();
+        QTest::newRow("unknown word") << u"corrupt MERGERR"_qs << u"hasarlı MERGERR"_qs << V::Code << QString();
+    }
+    void tellsTermsFromInterfaceTexts()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, turkish);
+        QFETCH(GlossaryFilter::Verdict, verdict);
+        QFETCH(QString, meaning);
+        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs}, ::english(), ::turkish());
+        DictionaryRow row{english, turkish};
+        QCOMPARE(filter.judge(row), verdict);
+        if (verdict == GlossaryFilter::Verdict::Term)
+            QCOMPARE(row.meaning, meaning);
+    }
+
+    void writesWordsAsDictionariesDo()
+    {
+        GlossaryFilter filter({}, english(), turkish());
+        DictionaryRow shouted{u"NUMBER"_qs, u"sayı"_qs};
+        QCOMPARE(filter.judge(shouted), GlossaryFilter::Verdict::Term);
+        QCOMPARE(shouted.headword, u"number"_qs);
+        DictionaryRow acronym{u"GNU"_qs, u"GNU projesi"_qs};
+        filter.judge(acronym);
+        QCOMPARE(acronym.headword, u"GNU"_qs);
+        QCOMPARE(filter.dictionaryForm(u"save"_qs, u"kaydet"_qs), u"kaydetmek"_qs);
+        QCOMPARE(filter.dictionaryForm(u"year"_qs, u"yıl"_qs), u"yıl"_qs); // "yılmak" is another verb
+        QCOMPARE(filter.dictionaryForm(u"server"_qs, u"sunucu"_qs), u"sunucu"_qs);
+        QCOMPARE(filter.dictionaryForm(u"save as"_qs, u"farklı kaydet"_qs), u"farklı kaydet"_qs);
+    }
+
+    void countsWhatItDrops()
+    {
+        GlossaryFilter filter({}, english(), turkish());
+        const auto kept = filter.terms({{u"server"_qs, u"sunucu"_qs},
+                                        {u"getting updates"_qs, u"güncellemeler alınıyor"_qs},
+                                        {u"insert as"_qs, u"şu olarak ekle"_qs}});
+        QCOMPARE(kept, (std::vector<DictionaryRow>{{u"server"_qs, u"sunucu"_qs}}));
+        QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Message), 1);
+        QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Fragment), 1);
+    }
+
+    void readsTheVocabularyFromADictdIndex()
+    {
+        QTemporaryDir dir;
+        Fixtures::writeDictd(dir.path(), u"foldoc"_qs, {{u"hard disk"_qs, u"Hard disk\n"_qs}, {u"server"_qs, u"Server\n"_qs}});
+        QCOMPARE(GlossaryFilter::dictdHeadwords(dir.filePath(u"foldoc.index"_qs)), (QSet<QString>{u"hard disk"_qs, u"server"_qs}));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, GlossaryFilter::dictdHeadwords(dir.filePath(u"missing.index"_qs)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGlossaryFilter)
+#include "tst_glossaryfilter.moc"

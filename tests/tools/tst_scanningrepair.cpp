@@ -1,0 +1,132 @@
+#include "ScanningRepair.h"
+
+#include <QtTest>
+
+namespace {
+
+const SpellingDictionary &english()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"0\nreplace\nexplore\nchangeable\nresistance\ncupola\nblest\nbleat\nwell\nknown\nself\nevident\nmother\nof\npearl\n"
+        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\n"_qs,
+        u"SET UTF-8\n"_qs);
+    return dictionary;
+}
+
+const SpellingDictionary &turkish()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(
+        u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+    return dictionary;
+}
+
+ScanningRepair repairWith(const QStringList &headwords)
+{
+    std::vector<FreeDictEntry> entries;
+    for (const QString &headword : headwords)
+        entries.push_back({headword, {}, {}});
+    return ScanningRepair(english(), turkish(), entries);
+}
+
+} // namespace
+
+class TestScanningRepair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void correctsMisreadHeadwords_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("l read as i") << u"repiace"_qs << u"replace"_qs;
+        QTest::newRow("l read as i, once more") << u"expiore"_qs << u"explore"_qs;
+        QTest::newRow("g read as q") << u"chanqeable"_qs << u"changeable"_qs;
+        QTest::newRow("a read as s") << u"resistsnce"_qs << u"resistance"_qs;
+        QTest::newRow("c read as e") << u"eupola"_qs << u"cupola"_qs;
+        QTest::newRow("a known word") << u"blest"_qs << u"blest"_qs;
+        QTest::newRow("correction already a headword") << u"bieat"_qs << u"bieat"_qs;
+        QTest::newRow("no correction known") << u"zqzq"_qs << u"zqzq"_qs;
+        QTest::newRow("a phrase") << u"materia rnedica"_qs << u"materia rnedica"_qs;
+        QTest::newRow("a name, not a common word") << u"beil"_qs << u"beil"_qs;
+    }
+    void correctsMisreadHeadwords()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, corrected);
+        QCOMPARE(repairWith({headword, u"bleat"_qs}).correctedHeadword(headword), corrected);
+    }
+
+    void spellsGluedCompoundsOut_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QStringList>("spellings");
+        QTest::newRow("two words") << u"wellknown"_qs << QStringList{u"well-known"_qs, u"well known"_qs};
+        QTest::newRow("self-") << u"selfevident"_qs << QStringList{u"self-evident"_qs, u"self evident"_qs};
+        QTest::newRow("link word inside") << u"motherofpearl"_qs << QStringList{u"mother-of-pearl"_qs, u"mother of pearl"_qs};
+        QTest::newRow("link word at the end") << u"walkon"_qs << QStringList{u"walk-on"_qs, u"walk on"_qs};
+        QTest::newRow("two ways to cut") << u"hartshorn"_qs << QStringList{};
+        QTest::newRow("an ending, not a word") << u"gruelling"_qs << QStringList{};
+        QTest::newRow("a known word") << u"brachycephalous"_qs << QStringList{};
+        QTest::newRow("already hyphenated") << u"well-known"_qs << QStringList{};
+        QTest::newRow("a combining form") << u"autopathic"_qs << QStringList{};
+    }
+    void spellsGluedCompoundsOut()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QStringList, spellings);
+        QCOMPARE(repairWith({}).compoundSpellings(headword), spellings);
+    }
+
+    void joinsWordsSplitAtALineEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("stem and ending") << u"bu du- ruma göre"_qs << u"bu duruma göre"_qs;
+        QTest::newRow("whole word") << u"bü- tün gün"_qs << u"bütün gün"_qs;
+        QTest::newRow("listed form") << u"geldi- ği yer"_qs << u"geldiği yer"_qs;
+        QTest::newRow("English word") << u"brachy- cephalous"_qs << u"brachycephalous"_qs;
+        QTest::newRow("two words that join into none") << u"karşı- devrim"_qs << u"karşı- devrim"_qs;
+        QTest::newRow("a dash between words") << u"ağaç - dal"_qs << u"ağaç - dal"_qs;
+    }
+    void joinsWordsSplitAtALineEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, joined);
+        QCOMPARE(repairWith({}).joinedSplits(text), joined);
+    }
+
+    void correctsACapitalIReadForLOrDotlessI_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("inside a word") << u"değişim öIçüsü"_qs << u"değişim ölçüsü"_qs;
+        QTest::newRow("at the start") << u"şiddetli Istırap"_qs << u"şiddetli ıstırap"_qs;
+        QTest::newRow("with a circumflex") << u"kırmızı taş, Iâl taşı"_qs << u"kırmızı taş, lâl taşı"_qs;
+        QTest::newRow("a name") << u"Irak petrolü"_qs << u"Irak petrolü"_qs;
+        QTest::newRow("no reading known") << u"Ixyz"_qs << u"Ixyz"_qs;
+    }
+    void correctsACapitalIReadForLOrDotlessI()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        QCOMPARE(repairWith({}).correctedCapitalI(text), corrected);
+    }
+
+    void repairsAnEntryAndCountsIt()
+    {
+        ScanningRepair repair = repairWith({u"wellknown"_qs, u"repiace"_qs});
+        const auto compound = repair.repair({u"wellknown"_qs, u"/wˈɛlnəʊn/"_qs, {u"ünlü, bü- tün dünyaca bilinen"_qs}});
+        QCOMPARE(compound.size(), size_t(2));
+        QCOMPARE(compound[0].headword, u"well-known"_qs);
+        QCOMPARE(compound[1].headword, u"well known"_qs);
+        QCOMPARE(compound[1].senses, QStringList{u"ünlü, bütün dünyaca bilinen"_qs});
+        QCOMPARE(repair.repair({u"repiace"_qs, {}, {u"yerine koymak"_qs}}).front().headword, u"replace"_qs);
+        QCOMPARE(repair.counts().gluedCompounds, 1);
+        QCOMPARE(repair.counts().misreadHeadwords, 1);
+        QCOMPARE(repair.counts().splitWords, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScanningRepair)
+#include "tst_scanningrepair.moc"

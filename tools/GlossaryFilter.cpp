@@ -1,0 +1,184 @@
+#include "GlossaryFilter.h"
+
+#include "base/RuntimeError.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// Words that make a sentence of a text: "cannot set niceness", "timeout was reached".
+bool isSentenceWord(const QString &word)
+{
+    static const QSet<QString> words = [] {
+        const QStringList list = QStringLiteral(
+            "cannot can't can’t couldn't couldn’t could unable failed fails not no is are was were has have had will "
+            "does do did doesn't doesn’t don't don’t isn't isn’t should must may you your we our please already").split(u' ');
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return words.contains(word);
+}
+
+// Words a term does not begin or end with: "insert as", "to left", "icon only".
+bool isFunctionWord(const QString &word)
+{
+    static const QSet<QString> words = [] {
+        const QStringList list = QStringLiteral(
+            "to of in on at by for from with as and or the a an only into than this that these those all any some "
+            "if when then via per not").split(u' ');
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return words.contains(word);
+}
+
+// "clicks the button": an article inside makes a clause of a text.
+bool isArticle(const QString &word)
+{
+    return word == u"the" || word == u"a" || word == u"an";
+}
+
+// "reinstalled" → "yeniden kuruldu", "hashing disabled" → "sağlama iptal
+// edildi": a state reported in the past tense is a status message.
+bool reportsAState(const QString &englishWord, const QString &turkishWord)
+{
+    static const QStringList past = QStringLiteral("dı di du dü tı ti tu tü").split(u' ');
+    return englishWord.endsWith(QStringLiteral("ed")) && turkishWord.size() > 4
+           && std::any_of(past.begin(), past.end(), [&](const QString &ending) { return turkishWord.endsWith(ending); });
+}
+
+// Turkish words that stand for a placeholder cut out of a message: "sadece
+// şundaki alan" was "find only in %s".
+bool isPlaceholderWord(const QString &word)
+{
+    static const QStringList words = QStringLiteral("şu şunu şuna şunda şundaki şunun şundan bu bunu buna").split(u' ');
+    return words.contains(word);
+}
+
+// "alınıyor", "çalıştırılamadı", "ayarlanamıyor": a verb in a tense, which
+// terms do not have.
+bool isFiniteVerb(const QString &word)
+{
+    static const QStringList endings = QStringLiteral("yor yordu madı medi amaz emez").split(u' ');
+    return std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return word.endsWith(ending); });
+}
+
+// A capital after a small letter ("NnCcEeOoQq", "fastImport") or a long word
+// in capitals ("TDIST", "MERGERR") names something in code.
+bool looksLikeCode(const QString &word)
+{
+    constexpr qsizetype longestAcronym = 4;
+    for (qsizetype i = 1; i < word.size(); ++i)
+        if (word[i].isUpper() && word[i - 1].isLower())
+            return true;
+    return word.size() > longestAcronym && word == word.toUpper();
+}
+
+} // namespace
+
+GlossaryFilter::GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish)
+    : m_vocabulary(std::move(vocabulary)), m_english(english), m_turkish(turkish)
+{
+}
+
+QSet<QString> GlossaryFilter::dictdHeadwords(const QString &indexPath)
+{
+    QFile index(indexPath);
+    if (!index.open(QIODevice::ReadOnly))
+        throw RuntimeError(1007, QStringLiteral("%1 okunamadı: %2").arg(indexPath, index.errorString()));
+    QSet<QString> headwords;
+    while (!index.atEnd())
+        headwords.insert(QString::fromUtf8(index.readLine()).section(u'\t', 0, 0).toLower());
+    return headwords;
+}
+
+bool GlossaryFilter::isKnownWord(const QString &word) const
+{
+    return m_english.contains(word) || m_vocabulary.contains(word.toLower());
+}
+
+// "düzenle", "kabul et", "sil": a verb's stem, which Turkish uses as the
+// command form; the infinitive tells it.
+QString GlossaryFilter::infinitive(const QString &turkishWord) const
+{
+    for (const QString &ending : {QStringLiteral("mak"), QStringLiteral("mek")})
+        if (m_turkish.contains(turkishWord + ending))
+            return turkishWord + ending;
+    return {};
+}
+
+QString GlossaryFilter::dictionaryForm(const QString &english, const QString &rendering) const
+{
+    const QString stem = english.endsWith(u'e') ? english.chopped(1) : english;
+    const bool englishVerb = !english.contains(u' ') && m_english.contains(stem + QStringLiteral("ing"));
+    const QString verb = englishVerb && !rendering.contains(u' ') ? infinitive(rendering) : QString();
+    return verb.isEmpty() ? rendering : verb;
+}
+
+GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
+{
+    // "YEAR" → "YIL" is the word "year" in capitals, as spreadsheet
+    // functions are named; "HTML" has no lower-case form.
+    const bool englishInCapitals = row.headword == row.headword.toUpper();
+    QStringList headwordWords = row.headword.split(u' ');
+    for (QString &word : headwordWords)
+        if (word.size() > 3 && word == word.toUpper() && m_english.containsLowerCase(word.toLower()))
+            word = word.toLower();
+    row.headword = headwordWords.join(u' ');
+
+    const QString english = row.headword.toLower();
+    const QStringList words = row.headword.split(u' ', Qt::SkipEmptyParts);
+    const QStringList lowerWords = english.split(u' ', Qt::SkipEmptyParts);
+    const bool listed = m_vocabulary.contains(english);
+
+    QStringList renderings;
+    for (const QString &text : row.meaning.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const bool shouted = text.size() > 1 && text == text.toUpper();
+        const QString rendering = shouted && m_turkish.containsLowerCase(m_turkish.lowerCase(text)) ? m_turkish.lowerCase(text) : text;
+        // A rendering that repeats the English is kept only where Turkish
+        // has the word too, and the English is no function's name ("VAR");
+        // one left in capitals is no word.
+        const bool untranslated = rendering.toLower() == english
+                                  && (englishInCapitals || !m_turkish.containsLowerCase(m_turkish.lowerCase(rendering)));
+        const bool stillShouted = !englishInCapitals && rendering.size() > 1 && rendering == rendering.toUpper();
+        if (!untranslated && !stillShouted && !renderings.contains(rendering))
+            renderings.append(rendering);
+    }
+    if (renderings.isEmpty())
+        return Verdict::Untranslated;
+    row.meaning = renderings.join(QStringLiteral(", "));
+
+    const QStringList turkishWords = renderings.first().split(u' ', Qt::SkipEmptyParts);
+    if (std::any_of(lowerWords.begin(), lowerWords.end(), isSentenceWord)
+        || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb)
+        || reportsAState(lowerWords.last(), turkishWords.last()))
+        return Verdict::Message;
+    if (listed)
+        return Verdict::Term;
+    if (std::any_of(words.begin(), words.end(), looksLikeCode)
+        || !std::all_of(words.begin(), words.end(), [this](const QString &word) {
+               return word.split(u'-').size() > 1 || isKnownWord(word);
+           }))
+        return Verdict::Code;
+    if (isFunctionWord(lowerWords.first()) || isFunctionWord(lowerWords.last())
+        || std::any_of(lowerWords.begin(), lowerWords.end(), isArticle)
+        || std::any_of(lowerWords.begin(), lowerWords.end(), [](const QString &word) { return word.size() == 1; })
+        || std::any_of(turkishWords.begin(), turkishWords.end(), isPlaceholderWord))
+        return Verdict::Fragment;
+    if (words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
+        return Verdict::Command;
+    return Verdict::Term;
+}
+
+std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow> &rows)
+{
+    std::vector<DictionaryRow> kept;
+    for (DictionaryRow row : rows) {
+        const Verdict verdict = judge(row);
+        if (verdict == Verdict::Term)
+            kept.push_back(std::move(row));
+        else
+            ++m_dropped[static_cast<size_t>(verdict)];
+    }
+    return kept;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DictionaryRow.h"
+#include "SpellingDictionary.h"
+
+#include <QSet>
+#include <QString>
+#include <array>
+#include <vector>
+
+// Keeps in a computing glossary mined from translation catalogues the terms
+// a reader looks up (single words, short noun phrases) and drops the rest of
+// an interface's texts: messages ("getting updates"), commands ("edit pivot
+// table"), fragments ("insert as", "green a") and names of code ("fflush
+// failed", "TDIST"). A term the computing vocabulary lists is kept whatever
+// its shape.
+class GlossaryFilter
+{
+public:
+    enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, Count };
+
+    // `vocabulary`: lower-cased headwords of a computing dictionary (FOLDOC).
+    GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish);
+
+    // The headwords of a dictd index (lower-cased, as dictd writes them).
+    static QSet<QString> dictdHeadwords(const QString &indexPath); // throws RuntimeError
+
+    // What the row is; a Term's meaning loses renderings that only repeat
+    // the English word, unless that is the Turkish word as well ("program").
+    Verdict judge(DictionaryRow &row) const;
+    std::vector<DictionaryRow> terms(const std::vector<DictionaryRow> &rows);
+    // A rendering as a Turkish dictionary lists it: the command "tıkla" for
+    // the verb "click" as "tıklamak"; "yıl" for "year" stays "yıl", though
+    // "yılmak" is a verb too.
+    QString dictionaryForm(const QString &english, const QString &rendering) const;
+    int dropped(Verdict verdict) const { return m_dropped[static_cast<size_t>(verdict)]; }
+
+private:
+    bool isKnownWord(const QString &word) const;
+    QString infinitive(const QString &turkishWord) const; // empty unless a verb's stem
+
+    QSet<QString> m_vocabulary;
+    const SpellingDictionary &m_english;
+    const SpellingDictionary &m_turkish;
+    std::array<int, static_cast<size_t>(Verdict::Count)> m_dropped{};
+};

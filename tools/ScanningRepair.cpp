@@ -1,0 +1,209 @@
+#include "ScanningRepair.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+// What the scanner read for what was printed in this source: "repiace",
+// "chanqeable", "resistsnce", "eupola", "etfluvium", "prornising". The
+// other direction of each pair gives more wrong corrections than right ones.
+constexpr std::pair<const char16_t *, const char16_t *> misreadings[] = {
+    {u"i", u"l"}, {u"l", u"i"}, {u"q", u"g"}, {u"s", u"a"}, {u"e", u"c"},
+    {u"t", u"f"}, {u"rn", u"m"}, {u"ii", u"ll"}, {u"1", u"l"}, {u"0", u"o"},
+};
+
+constexpr qsizetype shortestRepairable = 4;
+constexpr qsizetype shortestCompoundPart = 3;
+
+// Short words that stand inside a compound ("mother-of-pearl") or end one
+// ("walk-on").
+bool isLinkWord(const QString &word, bool last)
+{
+    static const QStringList inner = QStringLiteral("of in on up by to at a the and for").split(u' ');
+    static const QStringList final = QStringLiteral("on in up by off out").split(u' ');
+    return (last ? final : inner).contains(word);
+}
+
+// Combining forms English writes closed: "autopathic", "monophobia".
+bool isCombiningForm(const QString &word)
+{
+    static const QStringList forms = QStringLiteral(
+        "anti auto mono multi poly stereo radio tele micro macro hyper hypo super sub inter intra over under semi "
+        "pseudo neo proto para peri post pre pro non mis dis counter extra ultra infra trans bio geo photo electro "
+        "thermo hydro").split(u' ');
+    return forms.contains(word);
+}
+
+// Endings that are also words: "gruel" + "ling", "unequal" + "led".
+bool isEndingLikeWord(const QString &word)
+{
+    static const QStringList endings =
+        QStringLiteral("led ling ted ter tics ology wards ward ness less ment able ship ful ism ist ite ian ous").split(u' ');
+    return endings.contains(word);
+}
+
+} // namespace
+
+ScanningRepair::ScanningRepair(const SpellingDictionary &english, const SpellingDictionary &turkish,
+                               const std::vector<FreeDictEntry> &entries)
+    : m_english(english), m_turkish(turkish)
+{
+    for (const FreeDictEntry &entry : entries)
+        m_headwords.insert(entry.headword.toLower());
+}
+
+bool ScanningRepair::isEnglishWord(const QString &word) const
+{
+    return m_english.contains(word);
+}
+
+QString ScanningRepair::correctedHeadword(const QString &headword) const
+{
+    // Phrases are mostly Latin ("materia medica"), which the reference does not know.
+    if (m_english.isEmpty() || headword.size() < shortestRepairable || isEnglishWord(headword)
+        || !std::all_of(headword.begin(), headword.end(), [](QChar c) { return c.isLower() || c.isDigit(); }))
+        return headword;
+    QSet<QString> corrections;
+    for (const auto &[misread, meant] : misreadings) {
+        const QString from = QString::fromUtf16(misread);
+        for (qsizetype at = headword.indexOf(from); at >= 0; at = headword.indexOf(from, at + 1)) {
+            const QString candidate = QString(headword).replace(at, from.size(), QString::fromUtf16(meant));
+            // A word the dictionary has already is no correction: "blest" is not "bleat".
+            if (m_english.containsLowerCase(candidate) && !m_headwords.contains(candidate))
+                corrections.insert(candidate);
+        }
+    }
+    return corrections.size() == 1 ? *corrections.begin() : headword;
+}
+
+bool ScanningRepair::fitsCompound(const QStringList &before, const QString &part, bool last) const
+{
+    const bool longEnough = part.size() >= shortestCompoundPart;
+    bool fits = false;
+    switch (before.size()) {
+    case 0: fits = longEnough && !isCombiningForm(part); break;
+    case 1: fits = longEnough || isLinkWord(part, last); break;
+    case 2: fits = longEnough && isLinkWord(before[1], false); break;
+    default: break;
+    }
+    return fits && !(last && isEndingLikeWord(part)) && m_english.containsLowerCase(part);
+}
+
+QStringList ScanningRepair::compoundSpellings(const QString &headword) const
+{
+    if (m_english.isEmpty() || headword.contains(u' ') || headword.contains(u'-') || isEnglishWord(headword)
+        || !std::all_of(headword.begin(), headword.end(), [](QChar c) { return c.isLower(); }))
+        return {};
+    // Every way to cut the word into known common words (no names or
+    // acronyms) of at least three letters: two of them, or three with a link
+    // word in the middle; a link word may also end it.
+    std::vector<QStringList> splits;
+    std::vector<std::pair<qsizetype, QStringList>> pending{{0, {}}};
+    while (!pending.empty()) {
+        auto [from, parts] = pending.back();
+        pending.pop_back();
+        if (from == headword.size()) {
+            if (parts.size() >= 2)
+                splits.push_back(parts);
+            continue;
+        }
+        for (qsizetype to = from + 1; to <= headword.size(); ++to) {
+            const QString part = headword.mid(from, to - from);
+            if (fitsCompound(parts, part, to == headword.size()))
+                pending.push_back({to, parts + QStringList{part}});
+        }
+    }
+    if (splits.size() != 1)
+        return {};
+    return {splits.front().join(u'-'), splits.front().join(u' ')};
+}
+
+// "du" + "ruma": the joined word, or a known stem that runs past the split
+// with a Turkish ending of a few letters ("durum" + "a").
+bool ScanningRepair::isWordOrForm(const QString &joined, qsizetype splitAt) const
+{
+    if (m_turkish.contains(joined) || m_english.contains(joined))
+        return true;
+    constexpr qsizetype longestEnding = 4;
+    for (qsizetype length = joined.size() - 1; length > splitAt && joined.size() - length <= longestEnding; --length)
+        if (m_turkish.contains(joined.left(length)))
+            return true;
+    return false;
+}
+
+QString ScanningRepair::joinedSplits(const QString &text) const
+{
+    static const QRegularExpression split(QStringLiteral("(\\p{L}+)- (\\p{Ll}+)"));
+    if (!text.contains(QStringLiteral("- ")))
+        return text;
+    QString out;
+    qsizetype last = 0;
+    auto it = split.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString joined = match.captured(1) + match.captured(2);
+        if (!isWordOrForm(joined, match.capturedLength(1)))
+            continue;
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += joined;
+        last = match.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QString ScanningRepair::correctedCapitalI(const QString &text) const
+{
+    static const QRegularExpression word(QStringLiteral("(?<!\\p{L})\\p{Ll}*I\\p{Ll}[\\p{Ll}I]*"));
+    if (!text.contains(u'I'))
+        return text;
+    QString out = text;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured();
+        if (m_turkish.isName(found) || m_english.isName(found))
+            continue; // "Irak"
+        QStringList readings;
+        for (QChar meant : {u'l', u'ı', u'i'}) {
+            const QString reading = QString(found).replace(u'I', meant);
+            if (m_turkish.containsLowerCase(reading) || m_english.containsLowerCase(reading))
+                readings.append(reading);
+        }
+        if (readings.size() == 1) // the same length, so later matches keep their places
+            out.replace(match.capturedStart(), found.size(), readings.front());
+    }
+    return out;
+}
+
+std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
+{
+    const QString corrected = correctedHeadword(entry.headword);
+    m_counts.misreadHeadwords += corrected != entry.headword;
+    entry.headword = corrected;
+
+    bool joined = false;
+    bool capitalI = false;
+    for (QString &sense : entry.senses) {
+        const QString repaired = joinedSplits(sense);
+        joined |= repaired != sense;
+        sense = correctedCapitalI(repaired);
+        capitalI |= sense != repaired;
+    }
+    m_counts.splitWords += joined;
+    m_counts.misreadCapitalI += capitalI;
+
+    std::vector<FreeDictEntry> entries;
+    const QStringList spellings = compoundSpellings(entry.headword);
+    m_counts.gluedCompounds += !spellings.isEmpty();
+    for (const QString &spelling : spellings) {
+        FreeDictEntry copy = entry;
+        copy.headword = spelling;
+        entries.push_back(std::move(copy));
+    }
+    if (entries.empty())
+        entries.push_back(std::move(entry));
+    return entries;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FreeDictEntry.h"
+#include "SpellingDictionary.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Undoes the damage the English–Turkish source took when it was scanned
+// from print, judged by spelling references:
+// - letters misread in headwords ("repiace", "chanqeable", "resistsnce"),
+//   corrected when the English reference knows the corrected word and not
+//   the damaged one;
+// - compounds that lost their hyphen or blank ("wellknown", "motherofpearl"),
+//   made findable by their hyphenated and spaced forms;
+// - words split by a line end ("du- ruma", "bü- tün") inside meanings,
+//   joined when the joined word is Turkish or English; a split whose halves
+//   do not join into a word stays as it is;
+// - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
+//   corrected when exactly one reading is a known word.
+class ScanningRepair
+{
+public:
+    struct Counts
+    {
+        int misreadHeadwords = 0;
+        int gluedCompounds = 0;
+        int splitWords = 0;
+        int misreadCapitalI = 0;
+    };
+
+    // `entries` are the dictionary's own: a correction never turns a
+    // headword into another it already has.
+    ScanningRepair(const SpellingDictionary &english, const SpellingDictionary &turkish,
+                   const std::vector<FreeDictEntry> &entries);
+
+    // The one-word headword with misread letters corrected; unchanged when
+    // the reference knows it, or not exactly one correction gives a known
+    // word that is not a headword yet.
+    QString correctedHeadword(const QString &headword) const;
+    // {"well-known", "well known"} for "wellknown"; empty unless the word is
+    // unknown and splits into known words in exactly one way.
+    QStringList compoundSpellings(const QString &headword) const;
+    QString joinedSplits(const QString &text) const;
+    QString correctedCapitalI(const QString &text) const;
+
+    // The repaired entry, then one copy per further spelling of a compound.
+    std::vector<FreeDictEntry> repair(FreeDictEntry entry);
+    const Counts &counts() const { return m_counts; }
+
+private:
+    bool isEnglishWord(const QString &word) const;
+    bool fitsCompound(const QStringList &before, const QString &part, bool last) const;
+    bool isWordOrForm(const QString &joined, qsizetype splitAt) const;
+
+    const SpellingDictionary &m_english;
+    const SpellingDictionary &m_turkish;
+    QSet<QString> m_headwords; // lower-cased
+    Counts m_counts;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// The words of a Hunspell dictionary (.dic with its .aff), used as a
+// spelling reference: whether a word is spelled right, and whether the
+// language writes it only with a capital (a name).
+//
+// Single-letter affix flags (en_US) are expanded through the .aff's prefix
+// and suffix rules, so "explored" is known from "explore/ZGDRS"; numeric
+// flags (tr_TR, whose .dic already lists the common forms) are not.
+class SpellingDictionary
+{
+public:
+    SpellingDictionary() = default;
+    // Throws RuntimeError when either file cannot be read.
+    SpellingDictionary(const QString &dicPath, const QString &affPath);
+    // From the text of the two files, for tests.
+    static SpellingDictionary fromText(const QString &dic, const QString &aff);
+
+    bool isEmpty() const { return m_lowerCase.isEmpty(); }
+    // In any letter case: "Internet", "internet" and "INTERNET" are all known.
+    bool contains(const QString &word) const;
+    // Known in lower case, as a common word rather than a name or acronym.
+    bool containsLowerCase(const QString &word) const { return m_lowerCaseOnly.contains(word); }
+    // Known only with a capital: "İstanbul", "Finn".
+    bool isName(const QString &word) const;
+    // The capitalised spelling of a name; `word` itself otherwise.
+    QString nameSpelling(const QString &word) const;
+
+    // Folds case as the dictionary's language does: Turkish when its .aff
+    // says LANG tr.
+    QString lowerCase(const QString &word) const;
+
+private:
+    void addWord(const QString &word);
+
+    bool m_turkish = false;
+    QSet<QString> m_lowerCase;      // every form, lower-cased
+    QSet<QString> m_lowerCaseOnly;  // forms that occur in lower case
+    QHash<QString, QString> m_names; // lower-cased name → its spelling
+};
