@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -116,13 +117,15 @@ void DatabaseBuild::addFreeDict()
                           .arg(counts.exclamations);
         const ScanningRepair::Counts &scanned = scanning.counts();
         m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
-                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4\n")
+                                     "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4, "
+                                     "Türkçe harf yerine düz harf (ı ğ ş ç ü ö) %5\n")
                           .arg(scanned.misreadHeadwords)
                           .arg(scanned.gluedCompounds)
                           .arg(scanned.splitWords)
-                          .arg(scanned.misreadCapitalI);
+                          .arg(scanned.misreadCapitalI)
+                          .arg(scanned.misreadTurkishLetters);
         for (const FreeDictEntry &entry : englishEntries)
-            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(entry.meaning(), entry.headword)});
+            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(entry)});
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
@@ -172,10 +175,16 @@ void DatabaseBuild::filterComputingGlossaries()
         reportMissing(QStringLiteral("foldoc.index"), package, error.text());
     }
     GlossaryFilter filter(vocabulary, m_englishSpelling, m_turkishSpelling);
+    size_t sharedWords = 0;
     for (int glossary : {InformationTechnology, Computer}) {
-        m_rows[glossary] = filter.terms(m_rows[glossary]);
+        std::vector<DictionaryRow> &rows = m_rows[glossary];
+        rows = filter.terms(rows);
+        const std::vector<DictionaryRow> shared = filter.terms(filter.sharedFirstWords(rows));
+        sharedWords += shared.size();
+        rows.insert(rows.end(), shared.begin(), shared.end());
+        std::stable_sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
         // Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
-        for (const DictionaryRow &row : m_rows[glossary]) {
+        for (const DictionaryRow &row : rows) {
             QStringList renderings = row.meaning.split(QStringLiteral(", "));
             for (QString &rendering : renderings)
                 rendering = filter.dictionaryForm(row.headword, rendering);
@@ -184,21 +193,27 @@ void DatabaseBuild::filterComputingGlossaries()
     }
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
-                                 "parça %3, kod adı %4, çevrilmemiş %5\n")
+                                 "parça %3, kod adı %4, çevrilmemiş %5; terimlerin ortak ilk sözcüklerinden eklenen terim %6\n")
                       .arg(filter.dropped(Verdict::Message))
                       .arg(filter.dropped(Verdict::Command))
                       .arg(filter.dropped(Verdict::Fragment))
                       .arg(filter.dropped(Verdict::Code))
-                      .arg(filter.dropped(Verdict::Untranslated));
+                      .arg(filter.dropped(Verdict::Untranslated))
+                      .arg(sharedWords);
 }
 
 // Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
+    // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
+    std::vector<FreeDictEntry> englishTurkish;
+    for (const FreeDictEntry &entry : m_englishTurkish)
+        for (FreeDictEntry &separated : RunOnLayout::separated(entry))
+            englishTurkish.push_back(std::move(separated));
     ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
     merge.addTurkishEnglish(m_turkishEnglish);
-    merge.addEnglishTurkish(m_englishTurkish);
+    merge.addEnglishTurkish(englishTurkish);
     merge.addEnglishTurkish(m_computingTerms);
     m_rows[TurkishEnglish] = merge.rows();
 }

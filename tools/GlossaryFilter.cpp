@@ -3,6 +3,7 @@
 #include "base/RuntimeError.h"
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <algorithm>
 
@@ -14,7 +15,8 @@ bool isSentenceWord(const QString &word)
     static const QSet<QString> words = [] {
         const QStringList list = QStringLiteral(
             "cannot can't can’t couldn't couldn’t could unable failed fails not no is are was were has have had will "
-            "does do did doesn't doesn’t don't don’t isn't isn’t should must may you your we our please already").split(u' ');
+            "does do did doesn't doesn’t don't don’t isn't isn’t should must may you your we our please already too")
+                                     .split(u' ');
         return QSet<QString>(list.begin(), list.end());
     }();
     return words.contains(word);
@@ -26,7 +28,7 @@ bool isFunctionWord(const QString &word)
     static const QSet<QString> words = [] {
         const QStringList list = QStringLiteral(
             "to of in on at by for from with as and or the a an only into than this that these those all any some "
-            "if when then via per not").split(u' ');
+            "if when then via per not very").split(u' ');
         return QSet<QString>(list.begin(), list.end());
     }();
     return words.contains(word);
@@ -56,22 +58,57 @@ bool isPlaceholderWord(const QString &word)
 }
 
 // "alınıyor", "çalıştırılamadı", "ayarlanamıyor": a verb in a tense, which
-// terms do not have.
+// terms do not have; "yapılırken" ("ağaçlar yapılırken hata"): a clause of
+// time, longer than the adverb "erken".
 bool isFiniteVerb(const QString &word)
 {
     static const QStringList endings = QStringLiteral("yor yordu madı medi amaz emez").split(u' ');
+    constexpr qsizetype adverbLength = 5;
+    return std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return word.endsWith(ending); })
+           || (word.size() > adverbLength && word.endsWith(QStringLiteral("rken")));
+}
+
+// "sertifikaları ihraç eder": the verb of a compound verb in the aorist,
+// which the Turkish reference lists as the nouns "eder" (price) and "olur".
+bool isAuxiliaryInTheAorist(const QString &word)
+{
+    return word == u"eder" || word == u"olur";
+}
+
+bool isPlural(const QString &word)
+{
+    static const QStringList endings = QStringLiteral("lar ler ları leri").split(u' ');
     return std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return word.endsWith(ending); });
 }
 
-// A capital after a small letter ("NnCcEeOoQq", "fastImport") or a long word
-// in capitals ("TDIST", "MERGERR") names something in code.
-bool looksLikeCode(const QString &word)
+// "seçenekler geçersiz", "dosya türleri farklı", "argümanlar eksik": a plural
+// subject and what is said of it, a status message. A term's plural stands
+// last ("geçici dosyalar") or before its head ("belgeler klasörü").
+bool isPluralClause(const QStringList &turkishWords)
 {
-    constexpr qsizetype longestAcronym = 4;
+    static const QStringList predicates = QStringLiteral("lı li lu lü sız siz suz süz").split(u' ');
+    const QString &last = turkishWords.last();
+    return turkishWords.size() > 1 && std::any_of(turkishWords.begin(), turkishWords.end() - 1, isPlural)
+           && !isPlural(last)
+           && (last == u"eksik" || last == u"yok"
+               || std::any_of(predicates.begin(), predicates.end(), [&](const QString &ending) { return last.endsWith(ending); }));
+}
+
+// A capital after a small letter: "NnCcEeOoQq", "fastImport", and in a
+// rendering "stdÇ" for "stdout".
+bool hasCapitalInside(const QString &word)
+{
     for (qsizetype i = 1; i < word.size(); ++i)
         if (word[i].isUpper() && word[i - 1].isLower())
             return true;
-    return word.size() > longestAcronym && word == word.toUpper();
+    return false;
+}
+
+// That, or a long word in capitals ("TDIST", "MERGERR"), names something in code.
+bool looksLikeCode(const QString &word)
+{
+    constexpr qsizetype longestAcronym = 4;
+    return hasCapitalInside(word) || (word.size() > longestAcronym && word == word.toUpper());
 }
 
 } // namespace
@@ -105,6 +142,17 @@ QString GlossaryFilter::infinitive(const QString &turkishWord) const
         if (m_turkish.contains(turkishWord + ending))
             return turkishWord + ending;
     return {};
+}
+
+// "gösterir", "sınar" (the aorist) or "girin", "seçiniz", "belirleyin" (the
+// imperative): a verb's stem with an ending, which the Turkish reference
+// does not list as a word, as it does the nouns "değer", "dizin", "yığın".
+bool GlossaryFilter::isVerbWithEnding(const QString &word, const QStringList &endings) const
+{
+    return !m_turkish.contains(word) && !isPlural(word)
+           && std::any_of(endings.begin(), endings.end(), [&](const QString &ending) {
+                  return word.size() > ending.size() + 1 && word.endsWith(ending) && !infinitive(word.chopped(ending.size())).isEmpty();
+              });
 }
 
 QString GlossaryFilter::dictionaryForm(const QString &english, const QString &rendering) const
@@ -148,14 +196,20 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         return Verdict::Untranslated;
     row.meaning = renderings.join(QStringLiteral(", "));
 
+    static const QStringList aorist = QStringLiteral("ır ir ur ür ar er r").split(u' ');
+    static const QStringList past = QStringLiteral("dı di du dü tı ti tu tü").split(u' ');
+    static const QStringList imperative = QStringLiteral("iniz ınız unuz ünüz yin yın yun yün in ın un ün").split(u' ');
     const QStringList turkishWords = renderings.first().split(u' ', Qt::SkipEmptyParts);
+    const bool phrase = turkishWords.size() > 1;
     if (std::any_of(lowerWords.begin(), lowerWords.end(), isSentenceWord)
         || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb)
-        || reportsAState(lowerWords.last(), turkishWords.last()))
+        || reportsAState(lowerWords.last(), turkishWords.last()) || isPluralClause(turkishWords)
+        || (phrase && (isVerbWithEnding(turkishWords.last(), aorist) || isVerbWithEnding(turkishWords.last(), past)
+                       || isAuxiliaryInTheAorist(turkishWords.last()))))
         return Verdict::Message;
     if (listed)
         return Verdict::Term;
-    if (std::any_of(words.begin(), words.end(), looksLikeCode)
+    if (std::any_of(words.begin(), words.end(), looksLikeCode) || std::any_of(turkishWords.begin(), turkishWords.end(), hasCapitalInside)
         || !std::all_of(words.begin(), words.end(), [this](const QString &word) {
                return word.split(u'-').size() > 1 || isKnownWord(word);
            }))
@@ -165,7 +219,8 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         || std::any_of(lowerWords.begin(), lowerWords.end(), [](const QString &word) { return word.size() == 1; })
         || std::any_of(turkishWords.begin(), turkishWords.end(), isPlaceholderWord))
         return Verdict::Fragment;
-    if (words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
+    if ((words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
+        || (phrase && isVerbWithEnding(turkishWords.last(), imperative)))
         return Verdict::Command;
     return Verdict::Term;
 }
@@ -181,4 +236,30 @@ std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow
             ++m_dropped[static_cast<size_t>(verdict)];
     }
     return kept;
+}
+
+std::vector<DictionaryRow> GlossaryFilter::sharedFirstWords(const std::vector<DictionaryRow> &terms) const
+{
+    // Three agreeing terms, so that one translator's choice is not enough.
+    constexpr qsizetype fewestTerms = 3;
+    QSet<QString> headwords;
+    QMap<QString, QStringList> firstRenderings; // by first English word: the first Turkish words
+    for (const DictionaryRow &row : terms) {
+        headwords.insert(row.headword.toLower());
+        const QStringList english = row.headword.toLower().split(u' ');
+        const QStringList turkish = row.meaning.section(QStringLiteral(", "), 0, 0).split(u' ');
+        // "authentication method" is "kimlik doğrulama yöntemi": only word for word
+        // do the first words stand for each other.
+        if (english.size() > 1 && english.size() == turkish.size())
+            firstRenderings[english.first()].append(m_turkish.lowerCase(turkish.first()));
+    }
+    std::vector<DictionaryRow> shared;
+    for (auto it = firstRenderings.cbegin(); it != firstRenderings.cend(); ++it) {
+        const QString &english = it.key();
+        const QString &turkish = it->first();
+        if (it->size() >= fewestTerms && it->count(turkish) == it->size() && !headwords.contains(english)
+            && turkish != english && m_english.containsLowerCase(english) && m_turkish.containsLowerCase(turkish))
+            shared.push_back({english, turkish});
+    }
+    return shared;
 }

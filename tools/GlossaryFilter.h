@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     // the English word, unless that is the Turkish word as well ("program").
     Verdict judge(DictionaryRow &row) const;
     std::vector<DictionaryRow> terms(const std::vector<DictionaryRow> &rows);
+    // Words the glossary has only inside its terms, as terms of their own:
+    // "software" → "yazılım" where "software source name" is "yazılım
+    // kaynağı ismi", "software surfaces" "yazılım yüzeyleri", and so on.
+    // Catalogues rarely translate a word alone that their phrases all share.
+    std::vector<DictionaryRow> sharedFirstWords(const std::vector<DictionaryRow> &terms) const;
     // A rendering as a Turkish dictionary lists it: the command "tıkla" for
     // the verb "click" as "tıklamak"; "yıl" for "year" stays "yıl", though
     // "yılmak" is a verb too.
@@ -38,6 +44,7 @@ public:
 private:
     bool isKnownWord(const QString &word) const;
     QString infinitive(const QString &turkishWord) const; // empty unless a verb's stem
+    bool isVerbWithEnding(const QString &turkishWord, const QStringList &endings) const;
 
     QSet<QString> m_vocabulary;
     const SpellingDictionary &m_english;

@@ -13,6 +13,13 @@ namespace {
 constexpr qsizetype longestRendering = 3; // words
 constexpr int senseRankStep = 100;        // a later sense ranks below every place in an earlier one
 
+// "well-known" and "well known" are one English word, listed as it comes
+// first.
+QString translationKey(const QString &english)
+{
+    return english.toLower().replace(u'-', u' ');
+}
+
 bool isPhrase(const QString &text)
 {
     if (text.isEmpty() || !text.front().isLetter())
@@ -31,8 +38,17 @@ QSet<QString> namedWords(const QStringList &senses)
     QSet<QString> words;
     for (const QString &sense : senses)
         for (const QString &word : sense.split(separators, Qt::SkipEmptyParts))
-            words.insert(word.trimmed().toLower());
+            words.insert(translationKey(word.trimmed()));
     return words;
+}
+
+// "years" beside "year", "boxes" beside "box": a plural says nothing the
+// word does not.
+bool isPluralOf(const QString &word, const QSet<QString> &listed)
+{
+    return (word.endsWith(u's') && listed.contains(word.chopped(1)))
+           || (word.endsWith(QStringLiteral("es")) && listed.contains(word.chopped(2)))
+           || (word.endsWith(QStringLiteral("ies")) && listed.contains(word.chopped(3) + u'y'));
 }
 
 bool hasCircumflex(const QString &spelling)
@@ -126,26 +142,33 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
     static const QRegularExpression homographNumber(QStringLiteral("\\s*\\(\\d\\)$"));
     const bool weighsWords = m_weights.isEmpty();
     for (const FreeDictEntry &entry : entries) {
-        const QString englishKey = QString(entry.headword).remove(homographNumber).toLower();
+        const QString englishKey = translationKey(QString(entry.headword).remove(homographNumber));
         if (weighsWords)
             m_weights[englishKey] += static_cast<int>(entry.senses.size());
     }
     for (const FreeDictEntry &entry : entries) {
         const QString english = QString(entry.headword).remove(homographNumber);
-        const QString englishKey = english.toLower();
+        const QString englishKey = translationKey(english);
         const int weight = m_weights.value(englishKey);
+        QSet<QString> voted; // the Turkish words this entry has counted for
         for (qsizetype sense = 0; sense < entry.senses.size(); ++sense) {
             const QStringList found = renderings(entry.senses[sense], entry.headword);
             for (qsizetype place = 0; place < found.size(); ++place) {
                 const QString &turkish = found[place];
-                Article &article = m_articles[fold(turkish)];
+                const QString turkishKey = fold(turkish);
+                Article &article = m_articles[turkishKey];
                 ++article.spellings[turkish];
                 const int rank = static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
                 auto it = article.translations.find(englishKey);
                 if (it == article.translations.end())
-                    article.translations.insert(englishKey, {english, rank, weight});
+                    it = article.translations.insert(englishKey, {english, rank, weight});
                 else if (std::make_pair(rank, -weight) < std::make_pair(it->rank, -it->weight))
-                    *it = {it->english, rank, weight};
+                    *it = {it->english, rank, weight, it->entries};
+                // One vote per entry: "tick" giving "tıklamak" in two senses is one.
+                if (!voted.contains(turkishKey)) {
+                    ++it->entries;
+                    voted.insert(turkishKey);
+                }
             }
         }
     }
@@ -193,8 +216,15 @@ void ReverseMerge::Article::absorb(const Article &other)
         spellings[it.key()] += it.value();
     for (auto it = other.translations.cbegin(); it != other.translations.cend(); ++it) {
         auto mine = translations.find(it.key());
-        if (mine == translations.end() || std::make_pair(it->rank, -it->weight) < std::make_pair(mine->rank, -mine->weight))
+        if (mine == translations.end()) {
             translations.insert(it.key(), *it);
+            continue;
+        }
+        // Not the sum: "morality: ahlâk, ahlak" is one entry giving both spellings.
+        const int entries = std::max(mine->entries, it->entries);
+        if (std::make_pair(it->rank, -it->weight) < std::make_pair(mine->rank, -mine->weight))
+            *mine = *it;
+        mine->entries = entries;
     }
 }
 
@@ -231,13 +261,31 @@ std::vector<ReverseMerge::Article> ReverseMerge::mergedSpellings() const
     return merged;
 }
 
-// "istanbul Boğazı" as the source lower-cased it is "İstanbul Boğazı".
+// "istanbul Boğazı" as the source lower-cased it is "İstanbul Boğazı". In
+// "iyelik hakkı" the name Hakkı is "hak" with an ending: after a word that is
+// no name, a form of a common word stays one.
 QString ReverseMerge::withNamesCapitalised(const QString &headword) const
 {
     QStringList words = headword.split(u' ');
-    for (QString &word : words)
-        word = m_turkish.nameSpelling(word);
+    bool afterName = false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const bool name = m_turkish.isName(words[i]);
+        if (name && (i == 0 || afterName || !isFormOfCommonWord(words[i])))
+            words[i] = m_turkish.nameSpelling(words[i]);
+        afterName = name;
+    }
     return words.join(u' ');
+}
+
+bool ReverseMerge::isFormOfCommonWord(const QString &word) const
+{
+    constexpr qsizetype longestEnding = 3;
+    constexpr qsizetype shortestStem = 3;
+    const QString lower = fold(word);
+    for (qsizetype length = std::max(shortestStem, lower.size() - longestEnding); length < lower.size(); ++length)
+        if (m_turkish.containsLowerCase(lower.left(length)))
+            return true;
+    return false;
 }
 
 std::vector<DictionaryRow> ReverseMerge::rows() const
@@ -251,12 +299,16 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
             if (!named.contains(it.key()))
                 missing.push_back(*it);
         std::sort(missing.begin(), missing.end(), [](const Translation &a, const Translation &b) {
-            return std::make_tuple(a.rank, -a.weight, a.english.toLower(), a.english)
-                 < std::make_tuple(b.rank, -b.weight, b.english.toLower(), b.english);
+            return std::make_tuple(a.rank, -a.entries, -a.weight, a.english.toLower(), a.english)
+                 < std::make_tuple(b.rank, -b.entries, -b.weight, b.english.toLower(), b.english);
         });
+        QSet<QString> listed = named;
+        for (const Translation &translation : missing)
+            listed.insert(translationKey(translation.english));
         QStringList words;
         for (const Translation &translation : missing)
-            words.append(translation.english);
+            if (!isPluralOf(translationKey(translation.english), listed))
+                words.append(translation.english);
         if (!words.isEmpty())
             merged.senses.append(words.join(QStringLiteral(", ")));
         rows.push_back({merged.headword, merged.meaning()});

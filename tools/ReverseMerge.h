@@ -36,7 +36,8 @@ public:
     // circumflex are one only when they translate the same English words
     // ("ahlak" and "ahlâk", but not "kar" and "kâr"). The English words are
     // listed by how central the Turkish word is to them: first those whose
-    // entries give it first.
+    // entries give it first; among those, the word more entries agree on.
+    // An English word's plural goes when the word itself is listed.
     std::vector<DictionaryRow> rows() const;
 
 private:
@@ -45,6 +46,7 @@ private:
         QString english;
         int rank = 0;   // where the rendering stood in the English entry: 0 = first of its first sense
         int weight = 0; // see m_weights
+        int entries = 0; // how many entries, of every source, give the Turkish word for it
     };
     struct Article
     {
@@ -61,6 +63,7 @@ private:
 
     bool isEnglishOnly(const QString &word) const;
     QString withNamesCapitalised(const QString &headword) const;
+    bool isFormOfCommonWord(const QString &word) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
 

@@ -1,25 +1,43 @@
 #include "RunOnLayout.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
-QString RunOnLayout::laidOut(const QString &meaning, const QString &headword)
+std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
 {
     // After a full stop any words; after a blank only a word that begins as
     // the headword does ("karşılama equivalently  eşdeğer olarak").
     constexpr qsizetype stemLength = 4;
     const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s(?=(?i)%1))([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)")
-                                       .arg(QRegularExpression::escape(headword.left(stemLength))));
+                                       .arg(QRegularExpression::escape(entry.headword.left(stemLength))));
     static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
-    QString out;
-    qsizetype last = 0;
-    auto it = runOn.globalMatch(meaning);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        out += QStringView(meaning).mid(last, match.capturedStart() - last);
-        const bool afterStop = meaning[match.capturedStart()] == u'.';
-        out += QStringLiteral("%1\n• %2: ").arg(afterStop ? QStringLiteral(".") : QString(), match.captured(1).remove(stressMark));
-        last = match.capturedEnd();
+    std::vector<FreeDictEntry> entries{{entry.headword, entry.pronunciation, {}}};
+    auto addSense = [&entries](const QString &text) {
+        const QString sense = text.trimmed();
+        if (!sense.isEmpty())
+            entries.back().senses.append(sense);
+    };
+    for (const QString &sense : entry.senses) {
+        qsizetype last = 0;
+        auto it = runOn.globalMatch(sense);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            const bool afterStop = sense[match.capturedStart()] == u'.';
+            addSense(sense.mid(last, match.capturedStart() - last) + (afterStop ? QStringLiteral(".") : QString()));
+            entries.push_back({match.captured(1).remove(stressMark), QString(), {}});
+            last = match.capturedEnd();
+        }
+        addSense(sense.mid(last));
     }
-    out += QStringView(meaning).mid(last);
-    return out;
+    return entries;
+}
+
+QString RunOnLayout::laidOut(const FreeDictEntry &entry)
+{
+    const std::vector<FreeDictEntry> entries = separated(entry);
+    QStringList lines{entries.front().meaning()};
+    lines.removeAll(QString());
+    for (auto runOn = entries.begin() + 1; runOn != entries.end(); ++runOn)
+        lines.append(QStringLiteral("• %1: %2").arg(runOn->headword, runOn->senses.join(QStringLiteral("; "))));
+    return lines.join(u'\n');
 }

@@ -14,6 +14,13 @@ constexpr std::pair<const char16_t *, const char16_t *> misreadings[] = {
     {u"t", u"f"}, {u"rn", u"m"}, {u"ii", u"ll"}, {u"1", u"l"}, {u"0", u"o"},
 };
 
+// A Turkish letter and what the scanner read for it: "yapllan", "lastigi",
+// "çesit", "kücük", "guzel", "gosteren". ı and i are left alone: a possessive
+// such as "insanı" the spelling reference does not list would become "insani".
+constexpr std::pair<char16_t, char16_t> plainForTurkish[] = {
+    {u'l', u'ı'}, {u'g', u'ğ'}, {u's', u'ş'}, {u'c', u'ç'}, {u'u', u'ü'}, {u'o', u'ö'},
+};
+
 constexpr qsizetype shortestRepairable = 4;
 constexpr qsizetype shortestCompoundPart = 3;
 
@@ -178,6 +185,46 @@ QString ScanningRepair::correctedCapitalI(const QString &text) const
     return out;
 }
 
+// "gecesi" is "gece" with an ending the reference does not list, not a
+// misread "geçesi": a known word that the word begins with, and only a short
+// ending after it, makes it a form of that word.
+bool ScanningRepair::mayBeTurkishForm(const QString &word) const
+{
+    constexpr qsizetype longestEnding = 3;
+    constexpr qsizetype shortestStem = 3;
+    for (qsizetype length = std::max(shortestStem, word.size() - longestEnding); length < word.size(); ++length)
+        if (m_turkish.contains(word.left(length)))
+            return true;
+    return false;
+}
+
+QString ScanningRepair::correctedTurkishLetters(const QString &text) const
+{
+    static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestRepairable));
+    if (m_turkish.isEmpty())
+        return text;
+    QString out = text;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured();
+        if (m_turkish.contains(found) || isEnglishWord(found) || mayBeTurkishForm(found))
+            continue;
+        QSet<QString> readings;
+        for (const auto &[plain, turkish] : plainForTurkish) {
+            for (qsizetype at = found.indexOf(QChar(plain)); at >= 0; at = found.indexOf(QChar(plain), at + 1)) {
+                QString reading = found;
+                reading[at] = QChar(turkish);
+                if (m_turkish.containsLowerCase(reading))
+                    readings.insert(reading);
+            }
+        }
+        if (readings.size() == 1) // the same length, so later matches keep their places
+            out.replace(match.capturedStart(), found.size(), *readings.begin());
+    }
+    return out;
+}
+
 std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 {
     const QString corrected = correctedHeadword(entry.headword);
@@ -186,14 +233,18 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 
     bool joined = false;
     bool capitalI = false;
+    bool turkishLetters = false;
     for (QString &sense : entry.senses) {
-        const QString repaired = joinedSplits(sense);
-        joined |= repaired != sense;
-        sense = correctedCapitalI(repaired);
-        capitalI |= sense != repaired;
+        const QString unsplit = joinedSplits(sense);
+        joined |= unsplit != sense;
+        const QString withLetterL = correctedCapitalI(unsplit);
+        capitalI |= withLetterL != unsplit;
+        sense = correctedTurkishLetters(withLetterL);
+        turkishLetters |= sense != withLetterL;
     }
     m_counts.splitWords += joined;
     m_counts.misreadCapitalI += capitalI;
+    m_counts.misreadTurkishLetters += turkishLetters;
 
     std::vector<FreeDictEntry> entries;
     const QStringList spellings = compoundSpellings(entry.headword);

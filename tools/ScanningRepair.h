@@ -19,7 +19,10 @@
 //   joined when the joined word is Turkish or English; a split whose halves
 //   do not join into a word stays as it is;
 // - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
-//   corrected when exactly one reading is a known word.
+//   corrected when exactly one reading is a known word;
+// - a Turkish letter read as a plain one inside meanings ("yapllan",
+//   "lastigi", "gosteren"), corrected when exactly one reading is a Turkish
+//   word.
 class ScanningRepair
 {
 public:
@@ -29,6 +32,7 @@ public:
         int gluedCompounds = 0;
         int splitWords = 0;
         int misreadCapitalI = 0;
+        int misreadTurkishLetters = 0;
     };
 
     // `entries` are the dictionary's own: a correction never turns a
@@ -45,6 +49,7 @@ public:
     QStringList compoundSpellings(const QString &headword) const;
     QString joinedSplits(const QString &text) const;
     QString correctedCapitalI(const QString &text) const;
+    QString correctedTurkishLetters(const QString &text) const;
 
     // The repaired entry, then one copy per further spelling of a compound.
     std::vector<FreeDictEntry> repair(FreeDictEntry entry);
@@ -54,6 +59,7 @@ private:
     bool isEnglishWord(const QString &word) const;
     bool fitsCompound(const QStringList &before, const QString &part, bool last) const;
     bool isWordOrForm(const QString &joined, qsizetype splitAt) const;
+    bool mayBeTurkishForm(const QString &word) const;
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;

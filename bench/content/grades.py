@@ -4,7 +4,7 @@
     bench/content/grades.py before.tsv [after.tsv ...]
 
 Each file is a sample drawn by sample.py whose grade column has been filled
-in by hand with good, noisy, garbled or wrong (see RUBRIC.md).
+in by hand with good, noisy, garbled or wrong (the rubric heads each file).
 """
 import collections
 import os

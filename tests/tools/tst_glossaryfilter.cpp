@@ -15,7 +15,9 @@ const SpellingDictionary &english()
         u"0\nrun\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
         "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
-        "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\n"_qs,
+        "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
+        "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -23,7 +25,8 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\ngöstermek\n"
+        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -68,6 +71,19 @@ private slots:
         QTest::newRow("mixed case") << u"NnCcEeOoQq"_qs << u"NnCcEeOoQq karakterleri"_qs << V::Code << QString();
         QTest::newRow("code name") << u"fflush failed"_qs << u"fflush başarısız"_qs << V::Message << QString();
         QTest::newRow("unknown word") << u"corrupt MERGERR"_qs << u"hasarlı MERGERR"_qs << V::Code << QString();
+        QTest::newRow("while doing") << u"error building trees"_qs << u"ağaçlar yapılırken hata"_qs << V::Message << QString();
+        QTest::newRow("plural and what is said of it") << u"file type differs"_qs << u"dosya türleri farklı"_qs
+                                                        << V::Message << QString();
+        QTest::newRow("plural before its head") << u"documents folder"_qs << u"belgeler klasörü"_qs << V::Term
+                                                 << u"belgeler klasörü"_qs;
+        QTest::newRow("verb in the aorist") << u"show admin commands"_qs << u"yönetici komutlarını gösterir"_qs
+                                             << V::Message << QString();
+        QTest::newRow("verb in the past") << u"input file shrank"_qs << u"girdi dosyası küçüldü"_qs << V::Message << QString();
+        QTest::newRow("compound verb in the aorist") << u"export certificates"_qs << u"sertifikaları ihraç eder"_qs
+                                                      << V::Message << QString();
+        QTest::newRow("verb in the imperative") << u"enter password"_qs << u"parolayı girin"_qs << V::Command << QString();
+        QTest::newRow("noun shaped as an imperative") << u"new index"_qs << u"yeni dizin"_qs << V::Term << u"yeni dizin"_qs;
+        QTest::newRow("too many") << u"too many arguments"_qs << u"çok fazla argüman"_qs << V::Message << QString();
     }
     void tellsTermsFromInterfaceTexts()
     {
@@ -106,6 +122,28 @@ private slots:
         QCOMPARE(kept, (std::vector<DictionaryRow>{{u"server"_qs, u"sunucu"_qs}}));
         QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Message), 1);
         QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Fragment), 1);
+    }
+
+    void findsWordsTheTermsShare()
+    {
+        GlossaryFilter filter({}, english(), turkish());
+        const auto shared = filter.sharedFirstWords({
+            {u"software source name"_qs, u"yazılım kaynağı ismi"_qs},
+            {u"software surfaces"_qs, u"yazılım yüzeyleri"_qs},
+            {u"software types"_qs, u"yazılım türleri, yazılım çeşitleri"_qs},
+            // Not word for word: "kimlik" alone is "identity".
+            {u"authentication method"_qs, u"kimlik doğrulama yöntemi"_qs},
+            {u"authentication source"_qs, u"kimlik doğrulama kaynağı"_qs},
+            {u"authentication name"_qs, u"kimlik doğrulama adı"_qs},
+            // Translated two ways.
+            {u"dark red"_qs, u"koyu kırmızı"_qs},
+            {u"dark green"_qs, u"koyu yeşil"_qs},
+            {u"dark surfaces"_qs, u"karanlık yüzeyler"_qs},
+            // Already a term of its own; and only two terms.
+            {u"new"_qs, u"yeni"_qs}, {u"new index"_qs, u"yeni dizin"_qs}, {u"new folder"_qs, u"yeni klasör"_qs},
+            {u"new name"_qs, u"yeni ad"_qs}, {u"index type"_qs, u"dizin türü"_qs}, {u"index name"_qs, u"dizin adı"_qs},
+        });
+        QCOMPARE(shared, (std::vector<DictionaryRow>{{u"software"_qs, u"yazılım"_qs}}));
     }
 
     void readsTheVocabularyFromADictdIndex()

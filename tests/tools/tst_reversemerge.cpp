@@ -38,7 +38,7 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
+        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\nHakkı\nhak\nİspanyolca\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -109,7 +109,8 @@ private slots:
     }
 
     // The English word whose entry gives the Turkish one first comes first;
-    // among those, the word with the longer entry, the more common one.
+    // among those, the word more entries agree on, then the word with the
+    // longer entry, the more common one.
     void listsTheCentralSenseFirst_data()
     {
         QTest::addColumn<QStringList>("englishTurkish");
@@ -127,6 +128,17 @@ private slots:
         QTest::newRow("common word, then glossary") << QStringList{u"program\n(İng.) programme program\n"_qs,
                                                                    u"card\n1. kart\n2. program\n"_qs}
                                                     << u"program"_qs << u"program, card"_qs;
+        // One entry giving the word in two senses is one vote.
+        QTest::newRow("the word more entries agree on")
+            << QStringList{u"tick\n1. tıklamak\n2. tıklamak, tıkırdamak\n3. kene\n"_qs, u"click\ntıklamak\n"_qs,
+                           u"click\ntıklamak\n"_qs}
+            << u"tıklamak"_qs << u"click, tick"_qs;
+        QTest::newRow("a plural beside its word") << QStringList{u"years\nyıl\n"_qs, u"year\nyıl\n"_qs}
+                                                  << u"yıl"_qs << u"year"_qs;
+        QTest::newRow("a compound spelled two ways") << QStringList{u"well-known\nünlü\n"_qs, u"well known\nünlü\n"_qs}
+                                                     << u"ünlü"_qs << u"well-known"_qs;
+        QTest::newRow("a plural in -es") << QStringList{u"boxes\nkutu\n"_qs, u"box\nkutu, sandık\n"_qs}
+                                         << u"kutu"_qs << u"box"_qs;
     }
     void listsTheCentralSenseFirst()
     {
@@ -157,11 +169,14 @@ private slots:
     void dropsLeakedEnglishAndCapitalisesNames()
     {
         const auto rows = merged({}, {u"possess\nsahip olmak, have\n"_qs, u"skald\n(bak.) scald\n"_qs,
-                                      u"bosporus\nistanbul Boğazı\n"_qs, u"finnish\nFin, finn\n"_qs});
+                                      u"bosporus\nistanbul Boğazı\n"_qs, u"finnish\nFin, finn\n"_qs,
+                                      u"freehold\niyelik hakkı\n"_qs, u"castilian\nstandart ispanyolca\n"_qs});
         QCOMPARE(meaningOf(rows, u"have"_qs), QString());
         QCOMPARE(meaningOf(rows, u"scald"_qs), QString());
         QCOMPARE(meaningOf(rows, u"finn"_qs), QString());
         QCOMPARE(meaningOf(rows, u"İstanbul Boğazı"_qs), u"bosporus"_qs);
+        QCOMPARE(meaningOf(rows, u"iyelik hakkı"_qs), u"freehold"_qs); // "hak" with an ending, not the name Hakkı
+        QCOMPARE(meaningOf(rows, u"standart İspanyolca"_qs), u"castilian"_qs);
         QCOMPARE(meaningOf(rows, u"sahip olmak"_qs), u"possess"_qs);
     }
 };

@@ -16,7 +16,9 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\nyapılan\nlastiği\ngösteren\ngece\ngeçesi\n"
+        "kaşun\nkasün\nÖnal\nöner\n"_qs,
+        u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -113,6 +115,25 @@ private slots:
         QCOMPARE(repairWith({}).correctedCapitalI(text), corrected);
     }
 
+    void correctsATurkishLetterReadAsAPlainOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("ı read as l") << u"servis yapllan yemek"_qs << u"servis yapılan yemek"_qs;
+        QTest::newRow("ğ read as g") << u"dış lastigi"_qs << u"dış lastiği"_qs;
+        QTest::newRow("ö read as o") << u"yolu gosteren"_qs << u"yolu gösteren"_qs;
+        QTest::newRow("a known word with an ending") << u"gecesi"_qs << u"gecesi"_qs;
+        QTest::newRow("two readings") << u"kasun"_qs << u"kasun"_qs;
+        QTest::newRow("a name, not a word") << u"onal"_qs << u"onal"_qs;
+        QTest::newRow("part of a stressed English word") << u"prison'oner"_qs << u"prison'oner"_qs;
+    }
+    void correctsATurkishLetterReadAsAPlainOne()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        QCOMPARE(repairWith({}).correctedTurkishLetters(text), corrected);
+    }
+
     void repairsAnEntryAndCountsIt()
     {
         ScanningRepair repair = repairWith({u"wellknown"_qs, u"repiace"_qs});
@@ -125,6 +146,9 @@ private slots:
         QCOMPARE(repair.counts().gluedCompounds, 1);
         QCOMPARE(repair.counts().misreadHeadwords, 1);
         QCOMPARE(repair.counts().splitWords, 1);
+        QCOMPARE(repair.repair({u"chow mein"_qs, {}, {u"servis yapllan yemek"_qs}}).front().senses,
+                 QStringList{u"servis yapılan yemek"_qs});
+        QCOMPARE(repair.counts().misreadTurkishLetters, 1);
     }
 };
 
