@@ -30,7 +30,7 @@ printf '[Ayarlar]\nKisayol Tusu=0\n' >"$XDG_CONFIG_HOME/Pev Dezidev/Mirsel.conf"
 for file in mirsel mirsel-ara mirsel-ara-yerel Mirsel.vtb KAYNAKLAR.txt; do
   [ -f "/usr/lib/mirsel/$file" ] || fail "/usr/lib/mirsel/$file is missing"
 done
-desktop-file-validate /usr/share/applications/mirsel.desktop || fail "the .desktop file is not valid"
+desktop-file-validate /usr/share/applications/com.pevyazilim.Mirsel.desktop || fail "the .desktop file is not valid"
 
 answer=$(/usr/bin/mirsel-ara -s 1 book) || fail "mirsel-ara failed"
 echo "mirsel-ara -s 1 book: ${answer:0:70}"

@@ -10,6 +10,8 @@ packages=(
   libxtst-dev libx11-dev libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
   fonts-dejavu-core xvfb xauth xdotool xclip trayer imagemagick x11-utils xkb-data x11-xkb-utils
   dbus-daemon python3-dbus python3-gi desktop-file-utils
+  qt6-wayland sway wl-clipboard grim libwayland-dev wayland-protocols
+  pulseaudio pulseaudio-utils xdg-desktop-portal
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -124,8 +125,11 @@ void DatabaseBuild::addFreeDict()
                           .arg(scanned.splitWords)
                           .arg(scanned.misreadCapitalI)
                           .arg(scanned.misreadTurkishLetters);
-        for (const FreeDictEntry &entry : englishEntries)
-            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(entry)});
+        for (const FreeDictEntry &entry : englishEntries) {
+            std::vector<FreeDictEntry> words = RunOnLayout::separated(entry);
+            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(words)});
+            std::move(words.begin(), words.end(), std::back_inserter(m_englishWords));
+        }
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
@@ -206,14 +210,10 @@ void DatabaseBuild::filterComputingGlossaries()
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
-    // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
-    std::vector<FreeDictEntry> englishTurkish;
-    for (const FreeDictEntry &entry : m_englishTurkish)
-        for (FreeDictEntry &separated : RunOnLayout::separated(entry))
-            englishTurkish.push_back(std::move(separated));
     ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
     merge.addTurkishEnglish(m_turkishEnglish);
-    merge.addEnglishTurkish(englishTurkish);
+    // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
+    merge.addEnglishTurkish(m_englishWords);
     merge.addEnglishTurkish(m_computingTerms);
     m_rows[TurkishEnglish] = merge.rows();
 }

@@ -53,6 +53,7 @@ private:
     SpellingDictionary m_englishSpelling;
     SpellingDictionary m_turkishSpelling;
     std::vector<FreeDictEntry> m_englishTurkish; // repaired
+    std::vector<FreeDictEntry> m_englishWords; // the same entries and their run-on words, each with its own senses
     std::vector<FreeDictEntry> m_turkishEnglish;
     std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
     std::vector<IrregularForm> m_englishIrregularForms;

@@ -270,23 +270,13 @@ QString ReverseMerge::withNamesCapitalised(const QString &headword) const
     bool afterName = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const bool name = m_turkish.isName(words[i]);
-        if (name && (i == 0 || afterName || !isFormOfCommonWord(words[i])))
+        if (name && (i == 0 || afterName || !m_turkish.isFormOfCommonWord(words[i])))
             words[i] = m_turkish.nameSpelling(words[i]);
         afterName = name;
     }
     return words.join(u' ');
 }
 
-bool ReverseMerge::isFormOfCommonWord(const QString &word) const
-{
-    constexpr qsizetype longestEnding = 3;
-    constexpr qsizetype shortestStem = 3;
-    const QString lower = fold(word);
-    for (qsizetype length = std::max(shortestStem, lower.size() - longestEnding); length < lower.size(); ++length)
-        if (m_turkish.containsLowerCase(lower.left(length)))
-            return true;
-    return false;
-}
 
 std::vector<DictionaryRow> ReverseMerge::rows() const
 {

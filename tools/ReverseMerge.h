@@ -63,7 +63,6 @@ private:
 
     bool isEnglishOnly(const QString &word) const;
     QString withNamesCapitalised(const QString &headword) const;
-    bool isFormOfCommonWord(const QString &word) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
 

@@ -32,9 +32,8 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
     return entries;
 }
 
-QString RunOnLayout::laidOut(const FreeDictEntry &entry)
+QString RunOnLayout::laidOut(const std::vector<FreeDictEntry> &entries)
 {
-    const std::vector<FreeDictEntry> entries = separated(entry);
     QStringList lines{entries.front().meaning()};
     lines.removeAll(QString());
     for (auto runOn = entries.begin() + 1; runOn != entries.end(); ++runOn)

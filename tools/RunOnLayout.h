@@ -17,8 +17,9 @@ namespace RunOnLayout {
 // dropped) with the senses that follow it.
 std::vector<FreeDictEntry> separated(const FreeDictEntry &entry);
 
-// The entry's meaning: its own senses numbered, then each run-on word on a
-// line of its own: "• abruptly: birdenbire; terslikle".
-QString laidOut(const FreeDictEntry &entry);
+// The meaning of an entry given as `separated` gives it: its own senses
+// numbered, then each run-on word on a line of its own: "• abruptly:
+// birdenbire; terslikle".
+QString laidOut(const std::vector<FreeDictEntry> &separated);
 
 } // namespace RunOnLayout

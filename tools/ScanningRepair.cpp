@@ -185,19 +185,6 @@ QString ScanningRepair::correctedCapitalI(const QString &text) const
     return out;
 }
 
-// "gecesi" is "gece" with an ending the reference does not list, not a
-// misread "geçesi": a known word that the word begins with, and only a short
-// ending after it, makes it a form of that word.
-bool ScanningRepair::mayBeTurkishForm(const QString &word) const
-{
-    constexpr qsizetype longestEnding = 3;
-    constexpr qsizetype shortestStem = 3;
-    for (qsizetype length = std::max(shortestStem, word.size() - longestEnding); length < word.size(); ++length)
-        if (m_turkish.contains(word.left(length)))
-            return true;
-    return false;
-}
-
 QString ScanningRepair::correctedTurkishLetters(const QString &text) const
 {
     static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestRepairable));
@@ -208,7 +195,8 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const QString found = match.captured();
-        if (m_turkish.contains(found) || isEnglishWord(found) || mayBeTurkishForm(found))
+        // "gecesi" is "gece" with an ending, not a misread "geçesi".
+        if (m_turkish.contains(found) || isEnglishWord(found) || m_turkish.isFormOfWord(found))
             continue;
         QSet<QString> readings;
         for (const auto &[plain, turkish] : plainForTurkish) {

@@ -59,7 +59,6 @@ private:
     bool isEnglishWord(const QString &word) const;
     bool fitsCompound(const QStringList &before, const QString &part, bool last) const;
     bool isWordOrForm(const QString &joined, qsizetype splitAt) const;
-    bool mayBeTurkishForm(const QString &word) const;
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;

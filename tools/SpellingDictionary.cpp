@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -111,6 +112,17 @@ SpellingDictionary SpellingDictionary::fromText(const QString &dic, const QStrin
         }
     }
     return dictionary;
+}
+
+bool SpellingDictionary::beginsWithOneOf(const QSet<QString> &words, const QString &word) const
+{
+    constexpr qsizetype longestEnding = 3;
+    constexpr qsizetype shortestStem = 3;
+    const QString lower = lowerCase(word);
+    for (qsizetype length = std::max(shortestStem, lower.size() - longestEnding); length < lower.size(); ++length)
+        if (words.contains(lower.left(length)))
+            return true;
+    return false;
 }
 
 QString SpellingDictionary::lowerCase(const QString &word) const

@@ -25,6 +25,11 @@ public:
     bool contains(const QString &word) const;
     // Known in lower case, as a common word rather than a name or acronym.
     bool containsLowerCase(const QString &word) const { return m_lowerCaseOnly.contains(word); }
+    // A known word and a short ending the list does not have: "gecesi" is
+    // "gece" with one. The second asks for a common word: "hakkı" is "hak"
+    // with one, though the list knows the name Hakkı.
+    bool isFormOfWord(const QString &word) const { return beginsWithOneOf(m_lowerCase, word); }
+    bool isFormOfCommonWord(const QString &word) const { return beginsWithOneOf(m_lowerCaseOnly, word); }
     // Known only with a capital: "İstanbul", "Finn".
     bool isName(const QString &word) const;
     // The capitalised spelling of a name; `word` itself otherwise.
@@ -36,6 +41,7 @@ public:
 
 private:
     void addWord(const QString &word);
+    bool beginsWithOneOf(const QSet<QString> &words, const QString &word) const;
 
     bool m_turkish = false;
     QSet<QString> m_lowerCase;      // every form, lower-cased

@@ -90,6 +90,14 @@ QWidget *loadMainWindow(SplashWindow *splash, DictionaryDatabase *database, cons
 StartupOptions StartupOptions::forProgram(const QStringList &arguments)
 {
     std::shared_ptr<DesktopSession> desktop = createDesktopSession();
-    return {arguments, DataFolder(), PlatformReport::current(), &::loadMainWindow,
-            [desktop](QWidget *window) { desktop->activateWindow(window); }};
+    return {arguments,
+            DataFolder(),
+            PlatformReport::current(),
+            &::loadMainWindow,
+            [desktop](QWidget *window) { desktop->activateWindow(window); },
+            [](QWidget *window) {
+                if (auto *handler = window->findChild<HotkeyHandler *>())
+                    handler->captureSelection();
+            },
+            [desktop](const QByteArray &token) { desktop->useActivationToken(token); }};
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QByteArray request = QByteArrayLiteral("MIRSEL GOSTER\n");
 const QByteArray reply = QByteArrayLiteral("TAMAM\n");
 constexpr int waitMs = 3000;
 
@@ -46,7 +45,7 @@ QString SingleInstance::socketPath() const
     return m_folder + QLatin1String("/mirsel-") + m_name + QLatin1String(".sock");
 }
 
-bool SingleInstance::claim()
+bool SingleInstance::claim(const InstanceRequest &request)
 {
     if (m_folder.isEmpty())
         return true; // nowhere safe to meet: run rather than refuse to start
@@ -56,7 +55,7 @@ bool SingleInstance::claim()
         return true; // as above: run rather than refuse
     if (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         ::close(std::exchange(m_lock, -1));
-        askRunningCopy();
+        askRunningCopy(request);
         return false;
     }
     // A socket left by a copy that crashed is ours to replace: we hold the lock.
@@ -65,7 +64,7 @@ bool SingleInstance::claim()
     return true;
 }
 
-void SingleInstance::askRunningCopy() const
+void SingleInstance::askRunningCopy(const InstanceRequest &request) const
 {
     const QString path = socketPath();
     // The running copy may have taken the lock a moment ago and not yet listen.
@@ -75,7 +74,7 @@ void SingleInstance::askRunningCopy() const
         QLocalSocket socket;
         socket.connectToServer(path);
         if (socket.waitForConnected(waitMs)) {
-            socket.write(request);
+            socket.write(request.encode());
             socket.waitForBytesWritten(waitMs);
             socket.waitForReadyRead(waitMs);
             return;
@@ -89,14 +88,14 @@ void SingleInstance::answer(QLocalSocket *socket)
     if (!admitOwnUserConnection(socket, waitMs))
         return;
     const auto readRequest = [this, socket] {
-        // Nothing but the one request is accepted; a longer message is cut off.
-        if (socket->bytesAvailable() < request.size() && !socket->canReadLine())
+        // One line and no more; a longer message is cut off and refused.
+        if (socket->bytesAvailable() < InstanceRequest::maxLineLength && !socket->canReadLine())
             return;
-        const QByteArray received = socket->read(request.size());
-        if (received == request) {
+        const auto request = InstanceRequest::decode(socket->readLine(InstanceRequest::maxLineLength + 1));
+        if (request) {
             socket->write(reply);
             socket->flush();
-            emit activationRequested();
+            emit requested(*request);
         }
         socket->disconnectFromServer();
     };

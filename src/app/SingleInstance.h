@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InstanceRequest.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -7,10 +9,10 @@
 
 // One running copy per user and program title. The first copy holds a lock
 // file and listens on a local socket, both in a folder only the user can
-// enter; a later copy finds the lock taken and asks the first, through the
-// socket, to bring its main window forward. Taking the lock is atomic, so
-// two copies started at the same moment give one running program, and the
-// kernel drops it with the process, however that ends.
+// enter; a later copy finds the lock taken and sends the first, through the
+// socket, its request: come forward, or look the selection up. Taking the
+// lock is atomic, so two copies started at the same moment give one running
+// program, and the kernel drops it with the process, however that ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -20,17 +22,17 @@ public:
     ~SingleInstance() override;
 
     // True when this is the one running copy (it then listens for requests).
-    // False when another copy runs: it has been asked to come forward.
-    bool claim();
+    // False when another copy runs: it has been sent the request.
+    bool claim(const InstanceRequest &request = {});
 
     QString socketPath() const;
 
 signals:
-    // Another copy was started: show the main window and bring it forward.
-    void activationRequested();
+    // Another copy was started and asks for this.
+    void requested(const InstanceRequest &request);
 
 private:
-    void askRunningCopy() const;
+    void askRunningCopy(const InstanceRequest &request) const;
     void answer(class QLocalSocket *socket);
 
     QString m_name;

@@ -40,6 +40,23 @@ Startup::~Startup()
     delete m_splash; // still loaded when the main window never took it over
 }
 
+namespace {
+
+const QString lookUpSelectionOption = QStringLiteral("--ara-secili");
+
+// What this copy asks for: a desktop shortcut bound to "mirsel --ara-secili"
+// wants the selection looked up; any other start wants the window.
+InstanceRequest requestOf(const QStringList &arguments)
+{
+    InstanceRequest request;
+    if (arguments.contains(lookUpSelectionOption))
+        request.action = InstanceRequest::Action::LookUpSelection;
+    request.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    return request;
+}
+
+} // namespace
+
 Startup::Outcome Startup::run()
 {
     // The open (key derivation, the first pages) is done on another core
@@ -52,11 +69,14 @@ Startup::Outcome Startup::run()
     QString title;
     step([&] { title = ProgramTitle(); });
 
+    const InstanceRequest ownRequest = requestOf(m_options.arguments);
+    if (ownRequest.action == InstanceRequest::Action::LookUpSelection)
+        m_pendingRequest = ownRequest; // when no copy runs, this one serves it
     bool anotherCopyRuns = false;
     step([&] {
         m_instance = std::make_unique<SingleInstance>(title);
-        connect(m_instance.get(), &SingleInstance::activationRequested, this, &Startup::bringMainWindowForward);
-        anotherCopyRuns = !m_instance->claim();
+        connect(m_instance.get(), &SingleInstance::requested, this, &Startup::serve);
+        anotherCopyRuns = !m_instance->claim(ownRequest);
     });
     if (anotherCopyRuns)
         return Outcome::AnotherCopyRuns;
@@ -85,8 +105,8 @@ Startup::Outcome Startup::run()
             CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
     });
     step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, dictionaryDatabase(), m_options.arguments); });
-    if (m_activationPending)
-        bringMainWindowForward();
+    if (const auto pending = std::exchange(m_pendingRequest, std::nullopt))
+        serve(*pending);
     return Outcome::Running;
 }
 
@@ -102,13 +122,24 @@ void Startup::letTheSplashPaint()
         m_splash->repaint();
 }
 
-void Startup::bringMainWindowForward()
+void Startup::serve(const InstanceRequest &request)
 {
     // Asked for while start-up still runs (an error dialog, the first-run
     // question): done once the main window is there.
-    m_activationPending = !m_mainWindow;
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
+        m_pendingRequest = request;
         return;
+    }
+    if (!request.activationToken.isEmpty() && m_options.useActivationToken)
+        m_options.useActivationToken(request.activationToken);
+    if (request.action == InstanceRequest::Action::LookUpSelection && m_options.lookUpSelection)
+        m_options.lookUpSelection(m_mainWindow);
+    else
+        bringMainWindowForward();
+}
+
+void Startup::bringMainWindowForward()
+{
     m_mainWindow->showNormal();
     if (m_options.activateWindow) {
         m_options.activateWindow(m_mainWindow);

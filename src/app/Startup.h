@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstanceRequest.h"
 #include "SplashWindow.h"
 #include "SystemChecks.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DictionaryDatabase;
 class SingleInstance;
@@ -21,6 +23,11 @@ struct StartupOptions
         loadMainWindow;
     // Brings a shown window to the foreground; without it, Qt's own request.
     std::function<void(QWidget *window)> activateWindow;
+    // Brings the main window forward and looks the selected text up in it.
+    std::function<void(QWidget *window)> lookUpSelection;
+    // Hands the desktop the activation token a later copy was started with,
+    // for the next activation.
+    std::function<void(const QByteArray &token)> useActivationToken;
 
     // What the program itself runs with.
     static StartupOptions forProgram(const QStringList &arguments);
@@ -51,11 +58,12 @@ public:
 
 private:
     void letTheSplashPaint();
+    void serve(const InstanceRequest &request);
     void bringMainWindowForward();
 
     StartupOptions m_options;
     std::unique_ptr<SingleInstance> m_instance;
     QPointer<SplashWindow> m_splash;
     QPointer<QWidget> m_mainWindow;
-    bool m_activationPending = false;
+    std::optional<InstanceRequest> m_pendingRequest; // asked for before the main window was there
 };

@@ -40,6 +40,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installTurkishQtTexts(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirsel/mirsel.png")));
+    // The name of the installed .desktop file: Wayland compositors and the
+    // desktop portal know the program, its name and its icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.pevyazilim.Mirsel"));
     // The main window's close step ends the program; until then it may run
     // with no window at all, in the tray.
     QApplication::setQuitOnLastWindowClosed(false);

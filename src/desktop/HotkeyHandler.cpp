@@ -4,7 +4,15 @@
 #include "lookup/MainWindow.h"
 #include "platform/DesktopSession.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QWindow>
+
+namespace {
+// A compositor that refuses the activation (no token) leaves the focus
+// where it is; the lookup then goes on with what can be read.
+constexpr int focusTimeoutMs = 1000;
+} // namespace
 
 const QString HotkeyHandler::shutdownQuestion = QStringLiteral("Bilgisayar kapatılsın mı?");
 const QString HotkeyHandler::powerOffRefusedText =
@@ -15,6 +23,9 @@ HotkeyHandler::HotkeyHandler(GlobalKeys &keys, DesktopSession &session, MainWind
     : QObject(parent), m_session(session), m_window(window)
 {
     connect(&keys, &GlobalKeys::pressed, this, &HotkeyHandler::keyPressed);
+    m_focusTimeout.setSingleShot(true);
+    m_focusTimeout.setInterval(focusTimeoutMs);
+    connect(&m_focusTimeout, &QTimer::timeout, this, &HotkeyHandler::readSelection);
 }
 
 bool HotkeyHandler::isShutdownQuestionOpen() const
@@ -29,10 +40,7 @@ void HotkeyHandler::keyPressed(GlobalKey key)
         askShutdown();
         break;
     case GlobalKey::Capture:
-        // While the shutdown question is open the lookup waits: answering
-        // it comes first.
-        if (!isShutdownQuestionOpen())
-            lookUpSelection();
+        captureSelection();
         break;
     case GlobalKey::VolumeUp:
     case GlobalKey::VolumeDown:
@@ -44,9 +52,32 @@ void HotkeyHandler::keyPressed(GlobalKey key)
 
 // The window comes forward at once; the selection follows when the program
 // that holds it answers, and one that does not leaves the search box as it is.
-void HotkeyHandler::lookUpSelection()
+void HotkeyHandler::captureSelection()
 {
+    // While the shutdown question is open the lookup waits: answering it
+    // comes first.
+    if (isShutdownQuestionOpen())
+        return;
     m_window.comeForwardForHotkey();
+    // Where only the focused program is handed the selection, it is read
+    // once the focus has arrived.
+    if (!m_session.selectionNeedsFocus() || m_window.isActiveWindow()) {
+        readSelection();
+        return;
+    }
+    if (!m_waitingForFocus) {
+        m_waitingForFocus = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (m_window.isActiveWindow())
+                readSelection();
+        });
+    }
+    m_focusTimeout.start();
+}
+
+void HotkeyHandler::readSelection()
+{
+    disconnect(m_waitingForFocus);
+    m_focusTimeout.stop();
     m_session.readSelectedText([handler = QPointer<HotkeyHandler>(this)](const std::optional<QString> &text) {
         if (handler && text)
             handler->m_window.lookUpSelectedText(*text);

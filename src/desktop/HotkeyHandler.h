@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class MainWindow;
 class DesktopSession;
@@ -26,13 +27,19 @@ public:
 
     bool isShutdownQuestionOpen() const;
 
+    // What the capture key does, also when a desktop shortcut runs
+    // "mirsel --ara-secili": the selected text looked up in the window.
+    void captureSelection();
+
 private:
     void keyPressed(GlobalKey key);
-    void lookUpSelection();
     void askShutdown();
+    void readSelection();
     int answerInForeground(QMessageBox &box);
 
     DesktopSession &m_session;
     MainWindow &m_window;
     QPointer<QMessageBox> m_shutdownQuestion; // open while the shutdown question is asked
+    QMetaObject::Connection m_waitingForFocus;
+    QTimer m_focusTimeout;
 };

@@ -11,8 +11,10 @@ void SystemTrayIcon::show(const QString &toolTip)
         m_icon = new QSystemTrayIcon(m_window.windowIcon(), &m_window);
         m_icon->setContextMenu(m_window.menus().trayMenu);
         MainWindow *window = &m_window;
+        // Panels that speak StatusNotifierItem report a click as Trigger and
+        // never as a double click; an old X11 tray sends Trigger first.
         QObject::connect(m_icon, &QSystemTrayIcon::activated, window, [window](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick)
+            if (reason == QSystemTrayIcon::Trigger)
                 window->showWindow();
         });
     }
@@ -24,4 +26,9 @@ void SystemTrayIcon::hide()
 {
     if (m_icon)
         m_icon->hide();
+}
+
+bool SystemTrayIcon::isAvailable() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }

@@ -9,7 +9,7 @@ class QSystemTrayIcon;
 
 // The lookup window's icon in the system tray, made on its first showing.
 // The right button opens the window's tray menu through the tray itself,
-// with "Göster" as its default entry; a double click shows the window.
+// with "Göster" as its default entry; a click shows the window.
 class SystemTrayIcon : public TrayIcon
 {
 public:
@@ -17,6 +17,7 @@ public:
 
     void show(const QString &toolTip) override;
     void hide() override;
+    bool isAvailable() const override;
 
 private:
     MainWindow &m_window;

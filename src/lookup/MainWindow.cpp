@@ -36,6 +36,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+const QString MainWindow::noTrayText =
+    QStringLiteral(" Bildirim alanı bulunamadı: Mirsel arka planda simge durumunda çalışıyor.");
 const QString MainWindow::exitQuestion = QStringLiteral("Programdan çıkmak istiyor musunuz?");
 const QString MainWindow::firstUseQuestion =
     QStringLiteral("Programı ilk kez kullanıyorsunuz, şimdi bir \"Kısayol Tuşu\" belirlemek ister misiniz?");
@@ -163,6 +165,8 @@ void MainWindow::load()
     step([&] {
         if (m_commandLine.isEmpty())
             show();
+        else if (!trayAvailable())
+            minimiseForLackOfTray();
     });
     step([&] {
         if (m_dialogs.closeSplash)
@@ -215,6 +219,8 @@ void MainWindow::askFirstUseQuestion()
 {
     if (isSettingStored(Settings::hotkey))
         return;
+    if (m_keys && !m_keys->exist())
+        return; // the letter could never be used here; asked where it can
     if (m_dialogs.hideSplash)
         m_dialogs.hideSplash();
     const auto answer = QMessageBox::question(nullptr, QStringLiteral("Kısayol"), firstUseQuestion,
@@ -479,6 +485,23 @@ void MainWindow::hideTrayIcon()
         m_trayIcon->hide();
 }
 
+bool MainWindow::trayAvailable() const
+{
+    return m_trayIcon && m_trayIcon->isAvailable();
+}
+
+void MainWindow::minimiseForLackOfTray()
+{
+    // Hidden with no icon to bring it back, the program would run on out
+    // of the user's reach.
+    showMinimized();
+    if (m_noTrayExplained)
+        return;
+    m_noTrayExplained = true;
+    const QString shown = m_controls.statusLine->text();
+    showStatus(shown == searchRequestText || shown.isEmpty() ? noTrayText : shown + noTrayText);
+}
+
 void MainWindow::RegisterHotkeys()
 {
     if (!m_keys)
@@ -624,7 +647,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (userCloses) {
         if (ProgramSettings.runInBackground == 1) {
             event->ignore();
-            hide();
+            if (trayAvailable())
+                hide();
+            else
+                minimiseForLackOfTray();
             return;
         }
         if (!exitConfirmed()) {

@@ -40,6 +40,7 @@ class MainWindow : public QMainWindow, public MainWindowOperations
 
 public:
     static const QString exitQuestion;
+    static const QString noTrayText;
     static const QString firstUseQuestion;
 
     // `dictionaries` may be null when the database could not be opened: every
@@ -95,6 +96,8 @@ protected:
 
 private:
     void bringForward();
+    bool trayAvailable() const;
+    void minimiseForLackOfTray();
     QString searchedText() const;
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
@@ -134,4 +137,5 @@ private:
     bool m_programCloses = false;
     bool m_finalClose = false;
     bool m_loading = false;
+    bool m_noTrayExplained = false; // the status line said once why the window is minimised
 };

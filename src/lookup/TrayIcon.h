@@ -11,4 +11,7 @@ public:
 
     virtual void show(const QString &toolTip) = 0;
     virtual void hide() = 0;
+    // False where the desktop shows no icons (stock GNOME): a window hidden
+    // there could never be brought back.
+    virtual bool isAvailable() const = 0;
 };

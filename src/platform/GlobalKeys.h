@@ -28,11 +28,15 @@ public:
     // like every status-line message it begins with one blank.
     virtual QString registerKeys(int captureLetter) = 0;
     virtual void unregisterKeys() = 0;
+    // False where the desktop offers no system-wide keys at all: asking the
+    // user to choose a letter would then be pointless.
+    virtual bool exist() const { return true; }
 
 signals:
     void pressed(GlobalKey key);
 };
 
-// The X11 keys when the program runs on an X server; otherwise an
-// implementation that grabs nothing and says that the keys are unavailable.
+// The X11 keys when the program runs on an X server, the desktop portal's
+// on a Wayland desktop that offers them; otherwise an implementation that
+// grabs nothing and tells the user what to bind instead.
 std::unique_ptr<GlobalKeys> createGlobalKeys(QObject *parent = nullptr);

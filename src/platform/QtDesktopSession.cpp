@@ -18,6 +18,11 @@ void QtDesktopSession::readSelectedText(SelectedText done)
     done(clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString());
 }
 
+bool QtDesktopSession::selectionNeedsFocus() const
+{
+    return false;
+}
+
 void QtDesktopSession::sendVolumeKey(GlobalKey)
 {
 }
@@ -44,4 +49,11 @@ void QtDesktopSession::activateWindow(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void QtDesktopSession::useActivationToken(const QByteArray &token)
+{
+    // Qt's Wayland windows take the token from here when they ask to be
+    // activated, and clear it; other platforms have no use for it.
+    qputenv("XDG_ACTIVATION_TOKEN", token);
 }

@@ -10,7 +10,9 @@ class QtDesktopSession : public DesktopSession
 {
 public:
     void readSelectedText(SelectedText done) override;
+    bool selectionNeedsFocus() const override;
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;
     void activateWindow(QWidget *window) override;
+    void useActivationToken(const QByteArray &token) override;
 };

@@ -2,8 +2,9 @@
 
 #include "GlobalKeys.h"
 
-// Where no X server is there to grab keys from (Wayland, offscreen), the
-// keys simply do not exist; the user is told once.
+// Where neither an X server nor the desktop portal gives keys (GNOME before
+// 48, wlroots compositors, offscreen), the keys simply do not exist; the
+// user is told once, with the command a desktop shortcut can run instead.
 class UnavailableGlobalKeys : public GlobalKeys
 {
     Q_OBJECT
@@ -13,4 +14,5 @@ public:
 
     QString registerKeys(int captureLetter) override;
     void unregisterKeys() override;
+    bool exist() const override { return false; }
 };

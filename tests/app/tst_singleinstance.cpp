@@ -19,11 +19,14 @@ class TestSingleInstance : public QObject
     QString program() const { return QCoreApplication::applicationDirPath() + u"/../bin/mirsel"_qs; }
 
     // A real copy of the program, in the same private runtime folder.
-    std::unique_ptr<QProcess> startProgram(const QStringList &arguments = {u"-simge"_qs})
+    std::unique_ptr<QProcess> startProgram(const QStringList &arguments = {u"-simge"_qs},
+                                           const QList<std::pair<QString, QString>> &variables = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         process->setProcessEnvironment(environment);
         process->start(program(), arguments);
         return process;
@@ -75,6 +78,8 @@ private slots:
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },
+                               {},
+                               {},
                                {}};
         Startup startup(options);
         {
@@ -89,6 +94,57 @@ private slots:
         QVERIFY(mainWindow.isVisible());
         QCOMPARE(mainWindow.windowState(), Qt::WindowNoState);
         QTRY_VERIFY(mainWindow.isActiveWindow());
+    }
+
+    // A desktop shortcut bound to "mirsel --ara-secili": the running copy
+    // gets the token the shortcut's copy was started with, then looks up.
+    void theLookUpCommandReachesTheRunningCopyWithItsToken()
+    {
+        QWidget mainWindow;
+        QByteArrayList tokens;
+        int lookUps = 0;
+        StartupOptions options{{u"-simge"_qs}, m_home->path() + u'/', PlatformReport::current(),
+                               [&](SplashWindow *splash, DictionaryDatabase *, const QStringList &) {
+                                   fakeMainWindowLoad(splash);
+                                   return &mainWindow;
+                               },
+                               {},
+                               [&](QWidget *window) {
+                                   QCOMPARE(window, &mainWindow);
+                                   QCOMPARE(tokens, QByteArrayList{"sway-token-1"});
+                                   ++lookUps;
+                               },
+                               [&](const QByteArray &token) { tokens << token; }};
+        Startup startup(options);
+        {
+            MessageBoxAnswerer goOn(QMessageBox::Yes); // no database here
+            QCOMPARE(startup.run(), Startup::Outcome::Running);
+        }
+        auto second = startProgram({u"--ara-secili"_qs}, {{u"XDG_ACTIVATION_TOKEN"_qs, u"sway-token-1"_qs}});
+        QVERIFY(second->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second->state() == QProcess::NotRunning, 10000);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(lookUps, 1);
+        QVERIFY(!mainWindow.isVisible()); // showing it is the lookup's own business
+    }
+
+    // With no copy running, the command's own copy starts and serves it.
+    void theLookUpCommandStartsTheProgramWhenNoneRuns()
+    {
+        QWidget mainWindow;
+        int lookUps = 0;
+        StartupOptions options{{u"--ara-secili"_qs}, m_home->path() + u'/', PlatformReport::current(),
+                               [&](SplashWindow *splash, DictionaryDatabase *, const QStringList &) {
+                                   fakeMainWindowLoad(splash);
+                                   return &mainWindow;
+                               },
+                               {},
+                               [&](QWidget *) { ++lookUps; },
+                               {}};
+        Startup startup(options);
+        MessageBoxAnswerer goOn(QMessageBox::Yes); // no database here
+        QCOMPARE(startup.run(), Startup::Outcome::Running);
+        QCOMPARE(lookUps, 1);
     }
 
     void withoutADisplayTheProgramSaysWhatToDo()
@@ -116,6 +172,8 @@ private slots:
                                    fakeMainWindowLoad(splash);
                                    return &mainWindow;
                                },
+                               {},
+                               {},
                                {}};
         Startup startup(options);
         QTimer whileTheErrorShows;
@@ -147,31 +205,50 @@ private slots:
         QVERIFY(running.socketPath() != newer.socketPath());
     }
 
-    void onlyTheOneRequestIsHeeded_data()
+    void onlyWellFormedRequestsAreHeeded_data()
     {
         QTest::addColumn<QByteArray>("message");
-        QTest::addColumn<int>("activations");
-        QTest::newRow("the request") << QByteArray("MIRSEL GOSTER\n") << 1;
-        QTest::newRow("another word") << QByteArray("MIRSEL KAPAT\n") << 0;
-        QTest::newRow("the request and more") << QByteArray("MIRSEL GOSTERX\n") << 0;
-        QTest::newRow("a flood") << QByteArray(100000, 'A') << 0;
-        QTest::newRow("nothing") << QByteArray() << 0;
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("lookUp");
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("the old request") << QByteArray("MIRSEL GOSTER\n") << 1 << false << QByteArray();
+        QTest::newRow("show with a token") << QByteArray("MIRSEL GOSTER sway-1_a:b\n") << 1 << false
+                                           << QByteArray("sway-1_a:b");
+        QTest::newRow("look up") << QByteArray("MIRSEL ARA-SECILI\n") << 1 << true << QByteArray();
+        QTest::newRow("look up with a token") << QByteArray("MIRSEL ARA-SECILI kwin-7\n") << 1 << true
+                                              << QByteArray("kwin-7");
+        QTest::newRow("another word") << QByteArray("MIRSEL KAPAT\n") << 0 << false << QByteArray();
+        QTest::newRow("the request and more") << QByteArray("MIRSEL GOSTERX\n") << 0 << false << QByteArray();
+        QTest::newRow("an empty token") << QByteArray("MIRSEL GOSTER \n") << 0 << false << QByteArray();
+        QTest::newRow("a token with a blank") << QByteArray("MIRSEL GOSTER a b\n") << 0 << false << QByteArray();
+        QTest::newRow("a token with a control") << QByteArray("MIRSEL GOSTER a\tb\n") << 0 << false << QByteArray();
+        QTest::newRow("no line break") << QByteArray("MIRSEL GOSTER") << 0 << false << QByteArray();
+        QTest::newRow("a long token") << "MIRSEL GOSTER " + QByteArray(1000, 'a') + '\n' << 0 << false << QByteArray();
+        QTest::newRow("a flood") << QByteArray(100000, 'A') << 0 << false << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << 0 << false << QByteArray();
     }
 
-    void onlyTheOneRequestIsHeeded()
+    void onlyWellFormedRequestsAreHeeded()
     {
         QFETCH(QByteArray, message);
-        QFETCH(int, activations);
+        QFETCH(int, requests);
+        QFETCH(bool, lookUp);
+        QFETCH(QByteArray, token);
         SingleInstance running(u"Deneme"_qs);
         QVERIFY(running.claim());
-        QSignalSpy spy(&running, &SingleInstance::activationRequested);
+        QList<InstanceRequest> received;
+        connect(&running, &SingleInstance::requested, this, [&](const InstanceRequest &r) { received << r; });
         QLocalSocket socket;
         socket.connectToServer(running.socketPath());
         QVERIFY(socket.waitForConnected(1000));
         socket.write(message);
         socket.flush();
         QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QLocalSocket::UnconnectedState, 5000);
-        QCOMPARE(spy.count(), activations);
+        QCOMPARE(received.size(), requests);
+        if (requests) {
+            QCOMPARE(received.first().action == InstanceRequest::Action::LookUpSelection, lookUp);
+            QCOMPARE(received.first().activationToken, token);
+        }
         QCOMPARE(QFileInfo(running.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), QFileDevice::Permissions());
     }
 };

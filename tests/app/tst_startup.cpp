@@ -58,6 +58,8 @@ class TestStartup : public QObject
                     fakeMainWindowLoad(splash);
                     return &m_mainWindow;
                 },
+                {},
+                {},
                 {}};
     }
 

@@ -2,11 +2,11 @@
 // tray (trayer), the keys come from xdotool, the selection from xclip, and
 // power-off goes to a stand-in logind on a private bus.
 
+#include "InstalledProgram.h"
+#include "ProcessOutput.h"
 #include "platform/PeerProcess.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
-#include "store/DatabaseFormat.h"
-#include "store/DictionaryWriter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,19 +16,9 @@
 
 namespace {
 
-const QString mainWindowTitle = QStringLiteral("^Pev Yazılım - Mirsel " MIRSEL_TITLE_VERSION "$");
-
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QStringList visibleWindows(const QStringList &search)
 {
-    return output(QStringLiteral("xdotool"), QStringList{u"search"_qs, u"--onlyvisible"_qs} + search)
+    return processOutput(QStringLiteral("xdotool"), QStringList{u"search"_qs, u"--onlyvisible"_qs} + search)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
@@ -61,7 +51,7 @@ class TestDesktop : public QObject
     {
         m_selection = std::make_unique<PeerProcess>(
             QStringLiteral("xclip"), QStringList{u"-quiet"_qs, u"-selection"_qs, u"primary"_qs, u"-i"_qs}, text.toUtf8());
-        QTRY_COMPARE(output(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
+        QTRY_COMPARE(processOutput(QStringLiteral("xclip"), {u"-o"_qs, u"-selection"_qs, u"primary"_qs}), text.trimmed());
     }
 
     // Ended as logout and shutdown end it: closed like "Çıkış", the dictionary in use stored.
@@ -81,16 +71,8 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u"config"_qs)));
-        QDir().mkpath(m_dir.filePath(u"bin"_qs));
-        // The program finds its dictionary beside its own executable.
-        m_program = m_dir.filePath(u"bin/mirsel"_qs);
-        QVERIFY(QFile::copy(QStringLiteral(MIRSEL), m_program));
-        {
-            DictionaryWriter writer(m_dir.filePath(u"bin/Mirsel.vtb"_qs), QLatin1String(DatabaseFormat::defaultPassword));
-            for (const char *word : {"ağaç", "ağaççık", "kitap", "kitaplık"})
-                writer.addEntry(0, QString::fromUtf8(word), QStringLiteral("%1 anlamı").arg(QString::fromUtf8(word)));
-            writer.finish();
-        }
+        m_program = installProgram(m_dir.path());
+        QVERIFY(QFile::exists(m_program));
 
         m_bus = std::make_unique<PeerProcess>(
             QStringLiteral("dbus-daemon"), QStringList{u"--session"_qs, u"--nofork"_qs, u"--print-address"_qs,

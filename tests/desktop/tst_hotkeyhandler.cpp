@@ -56,23 +56,36 @@ private slots:
     {
         QTest::addColumn<QStringList>("commandLine");
         QTest::addColumn<QString>("windowState");
-        QTest::newRow("visible") << QStringList{} << u"görünür"_qs;
-        QTest::newRow("hidden in the tray") << QStringList{u"-simge"_qs} << u"gizli"_qs;
-        QTest::newRow("minimised") << QStringList{} << u"simge durumunda"_qs;
+        QTest::addColumn<bool>("selectionNeedsFocus");
+        for (const bool needsFocus : {false, true}) {
+            const char *desktop = needsFocus ? "Wayland" : "X11";
+            QTest::addRow("%s, visible", desktop) << QStringList{} << u"görünür"_qs << needsFocus;
+            QTest::addRow("%s, hidden in the tray", desktop) << QStringList{u"-simge"_qs} << u"gizli"_qs << needsFocus;
+            QTest::addRow("%s, minimised", desktop) << QStringList{} << u"simge durumunda"_qs << needsFocus;
+        }
     }
 
     void captureLooksUpTheSelectionWithoutItsBlanks()
     {
         QFETCH(QStringList, commandLine);
         QFETCH(QString, windowState);
+        QFETCH(bool, selectionNeedsFocus);
         Setup k(commandLine);
         if (windowState == u"simge durumunda")
             k.window.form->showMinimized();
+        if (selectionNeedsFocus) {
+            // Another program has the focus when the key is pressed.
+            k.window.form->hide();
+            QTRY_VERIFY(!QApplication::activeWindow());
+            if (windowState == u"görünür")
+                k.window.form->show();
+        }
+        k.window.desktop.needsFocus = selectionNeedsFocus;
         k.window.desktop.selection = QStringLiteral("  ağaç \n");
         QVERIFY(k.window.keys.press(GlobalKey::Capture));
         QVERIFY(k.window.form->isVisible());
         QVERIFY(!k.window.form->isMinimized());
-        QCOMPARE(k.window.box().currentText(), QStringLiteral("ağaç"));
+        QTRY_COMPARE(k.window.box().currentText(), QStringLiteral("ağaç"));
         QCOMPARE(k.window.list(), (QStringList{u"ağaç"_qs, u"ağaççık"_qs}));
         QCOMPARE(k.window.meaning(), QStringLiteral("ağaç: ağaç anlamı"));
         QVERIFY(k.window.desktop.activatedWindows.contains(k.window.form.get()));

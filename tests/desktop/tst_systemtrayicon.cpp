@@ -1,6 +1,5 @@
 // The window's icon in the notification area: one icon however often it is
-// shown, the window's tray menu, and a double click that brings the window
-// back.
+// shown, the window's tray menu, and a click that brings the window back.
 
 #include "desktop/SystemTrayIcon.h"
 #include "lookup/MainWindowFixture.h"
@@ -36,17 +35,26 @@ private slots:
         QVERIFY(!made[0]->isVisible());
     }
 
-    void onlyADoubleClickShowsTheWindow()
+    void aClickShowsTheWindow_data()
     {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("shown");
+        // StatusNotifierItem hosts send Trigger alone; X11 trays send Trigger before DoubleClick.
+        QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << true;
+        QTest::newRow("middle button") << int(QSystemTrayIcon::MiddleClick) << false;
+        QTest::newRow("menu") << int(QSystemTrayIcon::Context) << false;
+    }
+
+    void aClickShowsTheWindow()
+    {
+        QFETCH(int, reason);
         Window p;
         SystemTrayIcon icon(*p.form);
         icon.show(u"Başlık"_qs);
         auto *made = p.form->findChild<QSystemTrayIcon *>();
         p.form->hide();
-        emit made->activated(QSystemTrayIcon::Trigger);
-        QVERIFY(!p.form->isVisible());
-        emit made->activated(QSystemTrayIcon::DoubleClick);
-        QVERIFY(p.form->isVisible());
+        emit made->activated(QSystemTrayIcon::ActivationReason(reason));
+        QTEST(p.form->isVisible(), "shown");
     }
 };
 

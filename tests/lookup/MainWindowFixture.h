@@ -27,6 +27,7 @@ struct FakeTrayIcon : TrayIcon
 {
     bool visible = false;
     QString toolTip;
+    bool available = true; // false: a desktop without a tray, stock GNOME's
 
     void show(const QString &text) override
     {
@@ -34,6 +35,7 @@ struct FakeTrayIcon : TrayIcon
         toolTip = text;
     }
     void hide() override { visible = false; }
+    bool isAvailable() const override { return available; }
 };
 
 struct Window

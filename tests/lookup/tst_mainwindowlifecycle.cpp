@@ -182,6 +182,59 @@ private slots:
         QVERIFY(hotkeyDialogShown);
     }
 
+    void firstUseQuestionIsNotAskedWithoutKeys()
+    {
+        resetSettings(true);
+        FakeGlobalKeys keys;
+        keys.available = false;
+        bool hotkeyDialogShown = false;
+        MainWindow form(dictionaries(), &keys, nullptr, {u"-x"_qs});
+        form.setDialogs({.hotkeyFirstUse = [&] { hotkeyDialogShown = true; }});
+        bool asked = false;
+        QTimer answerer; // should the question come all the same
+        connect(&answerer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answerer.start(10);
+        form.load();
+        QVERIFY(!asked);
+        QVERIFY(!hotkeyDialogShown);
+    }
+
+    // With no tray to bring it back from, the window is never hidden: it is
+    // minimised, and the status line says why, once.
+    void withoutATrayTheWindowIsMinimisedInsteadOfHidden_data()
+    {
+        QTest::addColumn<QStringList>("commandLine");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("started with -simge") << QStringList{u"-simge"_qs} << false;
+        QTest::newRow("closed by the user") << QStringList{} << true;
+    }
+
+    void withoutATrayTheWindowIsMinimisedInsteadOfHidden()
+    {
+        QFETCH(QStringList, commandLine);
+        QFETCH(bool, closed);
+        ProgramSettings.runInBackground = 1;
+        FakeTrayIcon tray;
+        tray.available = false;
+        MainWindow form(dictionaries(), nullptr, nullptr, commandLine);
+        form.setTrayIcon(&tray);
+        form.load();
+        if (closed)
+            QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        QCOMPARE(form.controls().statusLine->text(), MainWindow::noTrayText);
+        form.showNormal();
+        QVERIFY(!form.close());
+        QVERIFY(form.isMinimized());
+        QCOMPARE(form.controls().statusLine->text(), MainWindow::noTrayText);
+    }
+
     void restoresDictionaryAndPosition()
     {
         saveLastDictionary(4);

@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 
+#include <QApplication>
 #include <QWidget>
 
 QString FakeGlobalKeys::registerKeys(int letter)
@@ -26,7 +27,10 @@ bool FakeGlobalKeys::press(GlobalKey key)
 
 void FakeDesktopSession::readSelectedText(SelectedText done)
 {
-    done(selectionOwnerAnswers ? std::optional<QString>(selection) : std::nullopt);
+    if (!selectionOwnerAnswers)
+        done(std::nullopt);
+    else
+        done(!needsFocus || QApplication::activeWindow() ? selection : QString());
 }
 
 void FakeDesktopSession::sendVolumeKey(GlobalKey key)

@@ -18,6 +18,7 @@ public:
 
     QString registerKeys(int captureLetter) override;
     void unregisterKeys() override;
+    bool exist() const override { return available; }
 
     // Emits pressed(key) at once, but only for a registered key, as a real
     // press would arrive: nothing before registerKeys or after
@@ -29,23 +30,29 @@ public:
     // "register 75", "unregister", in the order of the calls.
     QStringList calls;
     bool registered = false;
+    bool available = true; // false: a desktop without system-wide keys
     int captureLetter = 0;
 };
 
 // The desktop for window tests: the selection is what the test sets (given
-// at once), keys
-// and power-off requests are only recorded. Windows are really shown,
-// raised and activated (offscreen too), and recorded.
+// at once), keys and power-off requests are only recorded. Windows are
+// really shown, raised and activated (offscreen too), and recorded. With
+// needsFocus the selection reaches the program only while one of its
+// windows is active, as on Wayland.
 class FakeDesktopSession : public QtDesktopSession
 {
 public:
     void readSelectedText(SelectedText done) override;
+    bool selectionNeedsFocus() const override { return needsFocus; }
     void sendVolumeKey(GlobalKey key) override;
     bool requestPowerOff() override;
     void activateWindow(QWidget *window) override;
+    void useActivationToken(const QByteArray &token) override { activationTokens << token; }
 
     QString selection;
     bool selectionOwnerAnswers = true; // false: as a stopped program, never
+    bool needsFocus = false;
+    QByteArrayList activationTokens;
     QList<GlobalKey> volumeKeys;
     int powerOffRequests = 0;
     bool powerOffAccepted = true;

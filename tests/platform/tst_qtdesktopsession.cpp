@@ -52,7 +52,10 @@ void TestQtDesktopSession::cleanupTestCase()
 void TestQtDesktopSession::keysAreUnavailable()
 {
     const std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
-    QCOMPARE(keys->registerKeys('K'), QStringLiteral(" Sistem genelindeki kısayol tuşları bu masaüstünde kullanılamıyor."));
+    const QString said = keys->registerKeys('K');
+    QVERIFY2(said.startsWith(u" Sistem genelindeki kısayol tuşları bu masaüstünde kullanılamıyor"_qs)
+                 && said.contains(u"mirsel --ara-secili"_qs),
+             qPrintable(said));
     keys->unregisterKeys();
 }
 

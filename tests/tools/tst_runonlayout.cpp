@@ -33,7 +33,7 @@ private slots:
         QFETCH(QString, headword);
         QFETCH(QString, senses);
         QFETCH(QString, laidOut);
-        QCOMPARE(RunOnLayout::laidOut({headword, QString(), senses.split(u'\n')}), laidOut);
+        QCOMPARE(RunOnLayout::laidOut(RunOnLayout::separated({headword, QString(), senses.split(u'\n')})), laidOut);
     }
 
     // Read backwards, "birdenbire" translates "abruptly", not "abrupt".

@@ -1,0 +1,11 @@
+#include "WaylandDesktopSession.h"
+
+bool WaylandDesktopSession::selectionNeedsFocus() const
+{
+    return true;
+}
+
+void WaylandDesktopSession::sendVolumeKey(GlobalKey key)
+{
+    m_volume.change(key);
+}
