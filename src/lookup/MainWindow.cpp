@@ -499,7 +499,7 @@ void MainWindow::minimiseForLackOfTray()
         return;
     m_noTrayExplained = true;
     const QString shown = m_controls.statusLine->text();
-    showStatus(shown == searchRequestText || shown.isEmpty() ? noTrayText : shown + noTrayText);
+    showStatus(shown == LookupText::searchRequest || shown.isEmpty() ? noTrayText : shown + noTrayText);
 }
 
 void MainWindow::RegisterHotkeys()
