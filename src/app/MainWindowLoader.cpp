@@ -14,6 +14,7 @@
 #include "platform/DesktopSession.h"
 #include "platform/GlobalKeys.h"
 #include "platform/SessionEnd.h"
+#include "platform/TrayHost.h"
 #include "settings/SettingsDialog.h"
 
 #include <QPointer>
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<GlobalKeys> keys = createGlobalKeys();
     std::unique_ptr<DesktopSession> session = createDesktopSession();
     DesktopLinkOpener opener;
+    std::unique_ptr<TrayHost> trayHost = createTrayHost();
     std::unique_ptr<SystemTrayIcon> trayIcon;
 };
 
@@ -79,7 +81,7 @@ QWidget *loadMainWindow(SplashWindow *splash, DictionaryDatabase *database, cons
     // A close that goes through ends the program; the window goes with it.
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setDialogs(dialogsOf(window, parts, splash));
-    parts->trayIcon = std::make_unique<SystemTrayIcon>(*window);
+    parts->trayIcon = std::make_unique<SystemTrayIcon>(*window, *parts->trayHost);
     window->setTrayIcon(parts->trayIcon.get());
     new HotkeyHandler(*parts->keys, *parts->session, *window, parts);
     QObject::connect(new SessionEnd(parts), &SessionEnd::ending, window, &MainWindow::exitProgram);

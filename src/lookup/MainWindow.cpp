@@ -68,6 +68,8 @@ MainWindow::MainWindow(DictionaryDatabase *dictionaries, GlobalKeys *keys, Deskt
     m_menus.build(*this);
     m_controls.build(*this, m_twips);
     connectControls();
+    if (m_keys)
+        connect(m_keys, &GlobalKeys::unavailable, this, &MainWindow::showKeysProblem);
 }
 
 // QWidget's destructor closes the window, and the focus leaving the word box
@@ -495,6 +497,7 @@ void MainWindow::minimiseForLackOfTray()
     // Hidden with no icon to bring it back, the program would run on out
     // of the user's reach.
     showMinimized();
+    m_minimisedForLackOfTray = true;
     if (m_noTrayExplained)
         return;
     m_noTrayExplained = true;
@@ -506,7 +509,25 @@ void MainWindow::RegisterHotkeys()
 {
     if (!m_keys)
         return;
-    const QString problem = m_keys->registerKeys(ProgramSettings.hotkey);
+    showKeysProblem(m_keys->registerKeys(ProgramSettings.hotkey));
+}
+
+void MainWindow::trayAppeared()
+{
+    // Minimised for want of a tray (a start with the session, before the
+    // panel was up): now the window goes where a start with a tray puts it,
+    // unless the user has brought it back meanwhile.
+    if (!std::exchange(m_minimisedForLackOfTray, false) || !isMinimized())
+        return;
+    hide();
+    if (const QString shown = m_controls.statusLine->text(); shown.endsWith(noTrayText)) {
+        const QString before = shown.chopped(noTrayText.size());
+        showStatus(before.isEmpty() ? searchRequestText : before);
+    }
+}
+
+void MainWindow::showKeysProblem(const QString &problem)
+{
     if (!problem.isEmpty())
         showStatus(problem.startsWith(u' ') ? problem : u' ' + problem);
 }

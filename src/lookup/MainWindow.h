@@ -53,6 +53,8 @@ public:
     void setDialogs(MainWindowDialogs dialogs) { m_dialogs = std::move(dialogs); }
     // Without one, showing the tray icon does nothing.
     void setTrayIcon(TrayIcon *icon) { m_trayIcon = icon; }
+    // The desktop has a tray now, where it had none.
+    void trayAppeared();
 
     void load(); // the load step; shows the window only for an empty command line
 
@@ -98,6 +100,7 @@ private:
     void bringForward();
     bool trayAvailable() const;
     void minimiseForLackOfTray();
+    void showKeysProblem(const QString &problem);
     QString searchedText() const;
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
@@ -138,4 +141,5 @@ private:
     bool m_finalClose = false;
     bool m_loading = false;
     bool m_noTrayExplained = false; // the status line said once why the window is minimised
+    bool m_minimisedForLackOfTray = false;
 };

@@ -32,8 +32,18 @@ public:
     // user to choose a letter would then be pointless.
     virtual bool exist() const { return true; }
 
+    // Where the desktop gives no keys: what the user can bind instead.
+    static QString desktopShortcutAdvice()
+    {
+        return QStringLiteral("masaüstünün klavye ayarlarında bir kısayola \"mirsel --ara-secili\" komutunu bağlayın.");
+    }
+
 signals:
     void pressed(GlobalKey key);
+    // The keys could not be had after all, from a desktop that answers the
+    // request later: a Turkish sentence that says so and what to do instead,
+    // beginning with one blank like every status-line message.
+    void unavailable(const QString &problem);
 };
 
 // The X11 keys when the program runs on an X server, the desktop portal's

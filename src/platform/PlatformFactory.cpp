@@ -2,6 +2,7 @@
 #include "GlobalKeys.h"
 #include "PortalGlobalKeys.h"
 #include "QtDesktopSession.h"
+#include "SessionTrayHost.h"
 #include "UnavailableGlobalKeys.h"
 #include "WaylandDesktopSession.h"
 #include "X11Connection.h"
@@ -26,6 +27,11 @@ std::unique_ptr<GlobalKeys> createGlobalKeys(QObject *parent)
     if (isWaylandSession() && PortalGlobalKeys::isOffered(QDBusConnection::sessionBus()))
         return std::make_unique<PortalGlobalKeys>(QDBusConnection::sessionBus(), parent);
     return std::make_unique<UnavailableGlobalKeys>(parent);
+}
+
+std::unique_ptr<TrayHost> createTrayHost(QObject *parent)
+{
+    return std::make_unique<SessionTrayHost>(QDBusConnection::sessionBus(), X11Connection::ofApplication(), parent);
 }
 
 std::unique_ptr<DesktopSession> createDesktopSession()

@@ -3,9 +3,12 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QRandomGenerator>
+
+#include <utility>
 
 namespace {
 
@@ -141,7 +144,7 @@ QString PortalGlobalKeys::registerKeys(int captureLetter)
     call << QVariantMap{{QStringLiteral("handle_token"), token},
                         {QStringLiteral("session_handle_token"), QStringLiteral("mirsel_session_%1").arg(m_requests)},
                         {QStringLiteral("shortcuts"), QVariant::fromValue(portalShortcuts(captureLetter))}};
-    m_bus.send(call);
+    send(call);
     return QString();
 }
 
@@ -180,8 +183,10 @@ void PortalGlobalKeys::stopExpectingResponse()
 void PortalGlobalKeys::sessionCreated(uint response, const QVariantMap &results)
 {
     stopExpectingResponse();
-    if (response != 0)
-        return; // refused or cancelled: the keys stay unavailable
+    if (response != 0) {
+        refuse();
+        return;
+    }
     // The handle comes as a string, although it names an object.
     const QVariant handle = results.value(QStringLiteral("session_handle"));
     m_session = handle.metaType() == QMetaType::fromType<QDBusObjectPath>() ? handle.value<QDBusObjectPath>().path()
@@ -198,14 +203,37 @@ void PortalGlobalKeys::bindShortcuts()
     QDBusMessage call = portalCall(QStringLiteral("BindShortcuts"));
     call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(portalShortcuts(m_captureLetter))
          << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    m_bus.send(call);
+    send(call);
 }
 
-void PortalGlobalKeys::shortcutsBound(uint, const QVariantMap &)
+void PortalGlobalKeys::shortcutsBound(uint response, const QVariantMap &)
 {
     // The keys the user confirmed now report presses; what was declined
-    // simply never does.
+    // simply never does. Declining the whole dialog leaves none.
     stopExpectingResponse();
+    if (response != 0)
+        refuse();
+}
+
+void PortalGlobalKeys::send(const QDBusMessage &call)
+{
+    auto *answer = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        if (finished->isError())
+            refuse();
+        finished->deleteLater();
+    });
+}
+
+void PortalGlobalKeys::refuse()
+{
+    // A session without keys is of no use; it goes too.
+    unregisterKeys();
+    // Once: a new letter asks the portal again, and a second refusal would
+    // only repeat what the user has read.
+    if (std::exchange(m_refusalTold, true))
+        return;
+    emit unavailable(QStringLiteral(" Masaüstü sistem genelindeki kısayol tuşlarını vermedi: ") + desktopShortcutAdvice());
 }
 
 void PortalGlobalKeys::connectActivated(bool connect)

@@ -44,6 +44,9 @@ private:
     void stopExpectingResponse();
     void bindShortcuts();
     void connectActivated(bool connect);
+    // Sends a call whose answer comes as a Response; a failed call refuses.
+    void send(const QDBusMessage &call);
+    void refuse();
 
     QDBusConnection m_bus;
     int m_captureLetter = 0;
@@ -51,4 +54,5 @@ private:
     QString m_pendingRequest; // the path whose Response is awaited
     const char *m_pendingSlot = nullptr;
     quint32 m_requests = 0;
+    bool m_refusalTold = false;
 };

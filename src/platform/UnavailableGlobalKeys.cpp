@@ -2,8 +2,7 @@
 
 QString UnavailableGlobalKeys::registerKeys(int)
 {
-    return QStringLiteral(" Sistem genelindeki kısayol tuşları bu masaüstünde kullanılamıyor: masaüstünün klavye "
-                          "ayarlarında bir kısayola \"mirsel --ara-secili\" komutunu bağlayın.");
+    return QStringLiteral(" Sistem genelindeki kısayol tuşları bu masaüstünde kullanılamıyor: ") + desktopShortcutAdvice();
 }
 
 void UnavailableGlobalKeys::unregisterKeys()

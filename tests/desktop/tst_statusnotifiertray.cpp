@@ -44,6 +44,15 @@ class TestStatusNotifierTray : public QObject
         QVERIFY(m_mirsel.waitForStarted());
     }
 
+    void startWatcher()
+    {
+        m_watcher = std::make_unique<PeerProcess>(u"/usr/bin/python3"_qs,
+                                                  QStringList{QStringLiteral(FAKE_SNI_WATCHER), m_bus->address()});
+        QTRY_VERIFY_WITH_TIMEOUT(m_watcher->hasLine(u"ready"_qs), 10000);
+    }
+
+    QStringList registeredItems() const { return m_watcher->lines().filter(QRegularExpression(u"^item "_qs)); }
+
 private slots:
     void initTestCase()
     {
@@ -76,14 +85,12 @@ private slots:
     // A click on the icon arrives as Activate, which Qt reports as Trigger.
     void activateShowsTheWindow()
     {
-        m_watcher = std::make_unique<PeerProcess>(u"/usr/bin/python3"_qs,
-                                                  QStringList{QStringLiteral(FAKE_SNI_WATCHER), m_bus->address()});
-        QTRY_VERIFY_WITH_TIMEOUT(m_watcher->hasLine(u"ready"_qs), 10000);
+        startWatcher();
         startInTheBackground();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->lines().filter(QRegularExpression(u"^item "_qs)).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!registeredItems().isEmpty(), 10000);
         QCOMPARE(visibleMainWindow(), QString());
 
-        const QString item = m_watcher->lines().filter(QRegularExpression(u"^item "_qs)).first().mid(5);
+        const QString item = registeredItems().first().mid(5);
         QDBusConnection bus = QDBusConnection::connectToBus(m_bus->address(), u"tray-test"_qs);
         QDBusMessage activate = QDBusMessage::createMethodCall(item, u"/StatusNotifierItem"_qs,
                                                                u"org.kde.StatusNotifierItem"_qs, u"Activate"_qs);
@@ -101,6 +108,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 10000);
         const QString hints = processOutput(u"xprop"_qs, {u"-id"_qs, visibleMainWindow(), u"WM_HINTS"_qs});
         QVERIFY2(hints.contains(u"Iconic"_qs), qPrintable(hints));
+    }
+
+    // A start with the session before the panel: the panel's watcher comes
+    // later, and the window goes to its tray then.
+    void aTrayHostThatComesLaterTakesTheWindow()
+    {
+        startInTheBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 10000);
+        startWatcher();
+        QTRY_VERIFY_WITH_TIMEOUT(!registeredItems().isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleMainWindow(), QString(), 10000);
     }
 };
 

@@ -1,8 +1,11 @@
 // The window's icon in the notification area: one icon however often it is
-// shown, the window's tray menu, and a click that brings the window back.
+// shown, the window's tray menu, a click that brings the window back, and a
+// tray that turns up after the program.
 
 #include "desktop/SystemTrayIcon.h"
+#include "FakePlatform.h"
 #include "lookup/MainWindowFixture.h"
+#include "lookup/StatusLine.h"
 
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -22,7 +25,8 @@ private slots:
     void oneIconWithTheTitleAndTheTrayMenu()
     {
         Window p;
-        SystemTrayIcon icon(*p.form);
+        FakeTrayHost host;
+        SystemTrayIcon icon(*p.form, host);
         QVERIFY(p.form->findChildren<QSystemTrayIcon *>().isEmpty());
         icon.show(u"Başlık"_qs);
         icon.show(u"Başlık"_qs);
@@ -49,12 +53,46 @@ private slots:
     {
         QFETCH(int, reason);
         Window p;
-        SystemTrayIcon icon(*p.form);
+        FakeTrayHost host;
+        SystemTrayIcon icon(*p.form, host);
         icon.show(u"Başlık"_qs);
         auto *made = p.form->findChild<QSystemTrayIcon *>();
         p.form->hide();
         emit made->activated(QSystemTrayIcon::ActivationReason(reason));
         QTEST(p.form->isVisible(), "shown");
+    }
+
+    // Started with the session before the panel: minimised, no icon; once
+    // the panel's tray is up, the icon, and the window goes to the tray as
+    // it would have at the start, unless the user has brought it back.
+    void aTrayThatAppearsLaterTakesTheMinimisedWindow_data()
+    {
+        QTest::addColumn<bool>("broughtBack");
+        QTest::newRow("still minimised") << false;
+        QTest::newRow("brought back by the user") << true;
+    }
+
+    void aTrayThatAppearsLaterTakesTheMinimisedWindow()
+    {
+        QFETCH(bool, broughtBack);
+        FakeTrayHost host;
+        host.available = false;
+        MainWindow form(dictionaries(), nullptr, nullptr, {u"-simge"_qs});
+        SystemTrayIcon icon(form, host);
+        form.setTrayIcon(&icon);
+        form.load();
+        QVERIFY(form.isMinimized());
+        QVERIFY(form.findChildren<QSystemTrayIcon *>().isEmpty());
+        if (broughtBack)
+            form.showNormal();
+
+        host.appear();
+        const auto made = form.findChildren<QSystemTrayIcon *>();
+        QCOMPARE(made.size(), 1);
+        QVERIFY(made[0]->isVisible());
+        QCOMPARE(form.isVisible(), broughtBack);
+        if (!broughtBack)
+            QCOMPARE(form.controls().statusLine->text(), MainWindow::searchRequestText);
     }
 };
 

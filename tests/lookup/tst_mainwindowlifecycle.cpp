@@ -152,6 +152,9 @@ private slots:
         p.keys.failureSentence = u"CTRL+F1 başka bir program tarafından kullanılıyor."_qs;
         p.form->RegisterHotkeys();
         QCOMPARE(p.status(), u" CTRL+F1 başka bir program tarafından kullanılıyor."_qs);
+        // A desktop that answers the request later says no later.
+        emit p.keys.unavailable(u" Masaüstü kısayol tuşlarını vermedi."_qs);
+        QCOMPARE(p.status(), u" Masaüstü kısayol tuşlarını vermedi."_qs);
     }
 
     void firstUseQuestionDeclinedIsNotAskedAgain()

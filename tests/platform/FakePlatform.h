@@ -2,6 +2,7 @@
 
 #include "platform/GlobalKeys.h"
 #include "platform/QtDesktopSession.h"
+#include "platform/TrayHost.h"
 
 #include <QList>
 #include <QPointer>
@@ -32,6 +33,22 @@ public:
     bool registered = false;
     bool available = true; // false: a desktop without system-wide keys
     int captureLetter = 0;
+};
+
+// A tray for window tests: there or not, and a test makes it appear.
+class FakeTrayHost : public TrayHost
+{
+    Q_OBJECT
+
+public:
+    bool isAvailable() const override { return available; }
+    void appear()
+    {
+        available = true;
+        emit appeared();
+    }
+
+    bool available = true;
 };
 
 // The desktop for window tests: the selection is what the test sets (given

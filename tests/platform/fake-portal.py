@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # A stand-in for the desktop portal's global shortcuts on a private bus.
 #
-#   fake-portal.py BUS_ADDRESS standard|plasma-5.27|none|backend
+#   fake-portal.py BUS_ADDRESS standard|plasma-5.27|none|backend|refusing|declining|failing
 #
 # standard     org.freedesktop.portal.Desktop registering shortcuts in
 #              BindShortcuts, as the specification and Plasma 6.1+ do;
@@ -9,7 +9,11 @@
 #              options["shortcuts"], as Plasma 5.27's backend does;
 # none         a portal without the GlobalShortcuts interface;
 # backend      org.freedesktop.impl.portal.desktop.mirseltest, a backend for
-#              Debian's real xdg-desktop-portal frontend.
+#              Debian's real xdg-desktop-portal frontend;
+# refusing     the standard portal ending the session's request (Response 2);
+# declining    the standard portal whose user cancels the keys' dialog
+#              (Response 1 to BindShortcuts);
+# failing      the standard portal answering CreateSession with an error.
 #
 # Each Response is sent before the method's reply, as a fast portal does.
 # Prints "ready", then "bound ID TRIGGER" per registered shortcut (TRIGGER
@@ -53,9 +57,9 @@ class Portal(dbus.service.Object):
         self.flavour = flavour
         self.sessions = []
 
-    def answer(self, sender, token, results):
+    def answer(self, sender, token, results, response=0):
         path = "%s/request/%s/%s" % (PATH, sender[1:].replace(".", "_"), token)
-        Request(self.bus, path).Response(dbus.UInt32(0), dbus.Dictionary(results, signature="sv"))
+        Request(self.bus, path).Response(dbus.UInt32(response), dbus.Dictionary(results, signature="sv"))
         return dbus.ObjectPath(path)
 
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
@@ -68,6 +72,11 @@ class Portal(dbus.service.Object):
     def CreateSession(self, options, sender):
         if self.flavour == "none":
             raise dbus.exceptions.DBusException("No such interface", name="org.freedesktop.DBus.Error.UnknownMethod")
+        print("create", flush=True)
+        if self.flavour == "failing":
+            raise dbus.exceptions.DBusException("No backend", name="org.freedesktop.DBus.Error.Failed")
+        if self.flavour == "refusing":
+            return self.answer(sender, options["handle_token"], {}, 2)
         session = "%s/session/%s/%s" % (PATH, sender[1:].replace(".", "_"), options["session_handle_token"])
         self.sessions.append(Session(self.bus, session))
         if self.flavour == "plasma-5.27":
@@ -79,6 +88,8 @@ class Portal(dbus.service.Object):
     def BindShortcuts(self, session, shortcuts, parent_window, options, sender):
         if self.flavour == "standard":
             report_bound(shortcuts)
+        if self.flavour == "declining":
+            return self.answer(sender, options["handle_token"], {}, 1)
         return self.answer(sender, options["handle_token"], {"shortcuts": dbus.Array(shortcuts, signature="(sa{sv})")})
 
     @dbus.service.signal(SHORTCUTS, signature="osta{sv}")

@@ -109,6 +109,7 @@ private slots:
 
         PortalGlobalKeys keys(*m_connection);
         QSignalSpy pressed(&keys, &GlobalKeys::pressed);
+        QSignalSpy unavailable(&keys, &GlobalKeys::unavailable);
         QCOMPARE(keys.registerKeys('K'), QString());
         // Each key once, whichever call the portal registers them from.
         QTRY_VERIFY_WITH_TIMEOUT(m_portal->hasLine(u"bound mute CTRL+KP_Multiply"_qs), 10000);
@@ -139,6 +140,36 @@ private slots:
         activate(session, u"look-up-selection"_qs);
         QTest::qWait(300);
         QCOMPARE(pressed.size(), 0);
+        QCOMPARE(unavailable.size(), 0);
+    }
+
+    // A portal that says no, in any of its ways, is told once, with the
+    // command a desktop shortcut can run instead.
+    void aRefusalIsToldOnceWithTheCommandToBind_data()
+    {
+        QTest::addColumn<QString>("portal");
+        QTest::newRow("session refused") << u"refusing"_qs;
+        QTest::newRow("keys declined") << u"declining"_qs;
+        QTest::newRow("call failed") << u"failing"_qs;
+    }
+
+    void aRefusalIsToldOnceWithTheCommandToBind()
+    {
+        QFETCH(QString, portal);
+        startPortal(portal);
+        PortalGlobalKeys keys(*m_connection);
+        QSignalSpy unavailable(&keys, &GlobalKeys::unavailable);
+        QCOMPARE(keys.registerKeys('K'), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 10000);
+        const QString problem = unavailable.first().first().toString();
+        QVERIFY2(problem.startsWith(u' ') && problem.contains(u"\"mirsel --ara-secili\""_qs), qPrintable(problem));
+
+        // A new letter asks again, and is refused again: nothing more is said.
+        keys.registerKeys('L');
+        QTRY_COMPARE(m_portal->lines().filter(u"create"_qs).size(), 2);
+        QTest::qWait(300);
+        QCOMPARE(unavailable.size(), 1);
+        QVERIFY(keys.session().isEmpty());
     }
 
     void withoutTheCaptureLetterOnlyTheOtherKeysAreBound()
