@@ -522,7 +522,7 @@ void MainWindow::trayAppeared()
     hide();
     if (const QString shown = m_controls.statusLine->text(); shown.endsWith(noTrayText)) {
         const QString before = shown.chopped(noTrayText.size());
-        showStatus(before.isEmpty() ? searchRequestText : before);
+        showStatus(before.isEmpty() ? LookupText::searchRequest : before);
     }
 }
 

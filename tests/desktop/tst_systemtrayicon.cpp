@@ -2,6 +2,7 @@
 // shown, the window's tray menu, a click that brings the window back, and a
 // tray that turns up after the program.
 
+#include "base/LookupTexts.h"
 #include "desktop/SystemTrayIcon.h"
 #include "FakePlatform.h"
 #include "lookup/MainWindowFixture.h"
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(made[0]->isVisible());
         QCOMPARE(form.isVisible(), broughtBack);
         if (!broughtBack)
-            QCOMPARE(form.controls().statusLine->text(), MainWindow::searchRequestText);
+            QCOMPARE(form.controls().statusLine->text(), LookupText::searchRequest);
     }
 };
 
