@@ -42,7 +42,7 @@ TypingBench::TypingBench(DictionaryDatabase *database, int dictionary) : m_form(
 
 void TypingBench::useDefaultSettings()
 {
-    SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
+    saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
     readProgramSettings();
 }
 

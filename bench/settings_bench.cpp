@@ -38,24 +38,24 @@ int main(int argc, char *argv[])
     const QString recentSearches = Settings::recentSearchesSection;
     QTextStream out(stdout);
     out << "settings file: " << settingsFilePath(SettingsApplication) << '\n';
-    out << "GetSetting (file unchanged):        "
-        << microsecondsEach(20000, [](int) { GetSetting(SettingsApplication, Settings::section, Settings::fontName.key); }) << " µs\n";
+    out << "getSetting (file unchanged):        "
+        << microsecondsEach(20000, [](int) { getSetting(SettingsApplication, Settings::section, Settings::fontName.key); }) << " µs\n";
     out << "AyarlarıOku:                        " << microsecondsEach(2000, [](int) { readProgramSettings(); }) << " µs\n";
-    out << "SaveSetting, one key:               "
+    out << "saveSetting, one key:               "
         << microsecondsEach(200, [&](int i) {
-               SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
+               saveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
            }) << " µs\n";
-    out << "recent searches, 10 SaveSetting:    "
+    out << "recent searches, 10 saveSetting:    "
         << microsecondsEach(50, [&](int i) {
                for (int k = 1; k <= 10; ++k)
-                   SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-%1").arg(k), QString::number(i + k));
+                   saveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-%1").arg(k), QString::number(i + k));
            }) << " µs\n";
-    out << "recent searches, one SaveSettings:  "
+    out << "recent searches, one saveSettings:  "
         << microsecondsEach(200, [&](int i) {
                QList<QPair<QString, QString>> pairs;
                for (int k = 1; k <= 10; ++k)
                    pairs.append({QStringLiteral("Sira-%1").arg(k), QString::number(i + k)});
-               SaveSettings(SettingsApplication, recentSearches, pairs);
+               saveSettings(SettingsApplication, recentSearches, pairs);
            }) << " µs\n";
 
     // A file grown by hand or by another program: the first read after it changed.
@@ -63,14 +63,14 @@ int main(int argc, char *argv[])
         QList<QPair<QString, QString>> pairs;
         for (int k = 0; k < keys; ++k)
             pairs.append({QStringLiteral("Anahtar-%1").arg(k), QString::number(k)});
-        SaveSettings(SettingsApplication, QStringLiteral("Buyuk"), pairs);
+        saveSettings(SettingsApplication, QStringLiteral("Buyuk"), pairs);
         out << "first read of a file with " << keys << " keys: "
             << microsecondsEach(5, [&](int i) {
-                   SaveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
+                   saveSetting(SettingsApplication, recentSearches, QStringLiteral("Sira-1"), QString::number(i));
                    QFile file(settingsFilePath(SettingsApplication)); // touched as if another program wrote it
                    file.open(QIODevice::ReadWrite);
                    file.setFileTime(QDateTime::currentDateTime().addSecs(i + 1), QFileDevice::FileModificationTime);
-                   GetSetting(SettingsApplication, Settings::section, Settings::fontName.key);
+                   getSetting(SettingsApplication, Settings::section, Settings::fontName.key);
                }) / 1000.0
             << " ms (with one write)\n";
     }

@@ -93,7 +93,7 @@ StartupOptions StartupOptions::forProgram(const QStringList &arguments)
 {
     std::shared_ptr<DesktopSession> desktop = createDesktopSession();
     return {arguments,
-            DataFolder(),
+            ::dataFolder(),
             PlatformReport::current(),
             &::loadMainWindow,
             [desktop](QWidget *window) { desktop->activateWindow(window); },

@@ -67,7 +67,7 @@ Startup::Outcome Startup::run()
     });
     Procedure step(Procedure::OnError::Report);
     QString title;
-    step([&] { title = ProgramTitle(); });
+    step([&] { title = programTitle(); });
 
     const InstanceRequest ownRequest = requestOf(m_options.arguments);
     if (ownRequest.action == InstanceRequest::Action::LookUpSelection)
@@ -81,8 +81,8 @@ Startup::Outcome Startup::run()
     if (anotherCopyRuns)
         return Outcome::AnotherCopyRuns;
 
-    step([&] { CheckTurkishLetters(QApplication::font()); });
-    if (!CheckOperatingSystem(m_options.platform))
+    step([&] { checkTurkishLetters(QApplication::font()); });
+    if (!checkOperatingSystem(m_options.platform))
         return Outcome::Refused;
 
     step([&] {
@@ -95,14 +95,14 @@ Startup::Outcome Startup::run()
         setDictionaryDatabase(nullptr);
         setDictionaryDatabase(opening.get());
     });
-    // SettingsApplication, FocusLabelColour, FontSizes and BackgroundNames
+    // SettingsApplication, focusLabelColour, FontSizes and BackgroundNames
     // are constants; the palette colour of backgroundColour is read when used.
     // The settings dialog is made when it is opened, from the main window it
     // changes; the preferences it would read on loading are read here.
     step([] { readProgramSettings(); });
     step([] {
         if (const QString notice = takeSettingsNotice(); !notice.isEmpty())
-            CentredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
+            centredMessageBox(notice, QMessageBox::Ok, QMessageBox::Warning);
     });
     step([&] { m_mainWindow = m_options.loadMainWindow(m_splash, dictionaryDatabase(), m_options.arguments); });
     if (const auto pending = std::exchange(m_pendingRequest, std::nullopt))

@@ -39,7 +39,7 @@ DictionaryDatabase *dictionaryDatabase();
 void setDictionaryDatabase(std::unique_ptr<DictionaryDatabase> database);
 
 // The entry procedure: each step runs under one error handler, which reports
-// a failure through ErrorDialog and, when the user goes on, resumes with the
+// a failure through errorDialog and, when the user goes on, resumes with the
 // next step.
 class Startup : public QObject
 {

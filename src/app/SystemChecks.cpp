@@ -14,10 +14,10 @@ bool canShowTurkishLetters(const QFont &font)
     return std::all_of(letters.cbegin(), letters.cend(), [&](QChar letter) { return metrics.inFont(letter); });
 }
 
-void CheckTurkishLetters(const QFont &font)
+void checkTurkishLetters(const QFont &font)
 {
     if (!canShowTurkishLetters(font))
-        CentredMessageBox(QStringLiteral("İşletim sisteminiz \"Türkçe\" karakterleri desteklemediği için program doğru "
+        centredMessageBox(QStringLiteral("İşletim sisteminiz \"Türkçe\" karakterleri desteklemediği için program doğru "
                                          "çalışmayabilir!"),
                           QMessageBox::Ok, QMessageBox::Warning);
 }
@@ -36,12 +36,12 @@ bool isSupportedPlatform(const PlatformReport &platform)
     return platform.kernelType == QLatin1String("linux") && platform.qtRuntime >= builtForQt;
 }
 
-bool CheckOperatingSystem(const PlatformReport &platform)
+bool checkOperatingSystem(const PlatformReport &platform)
 {
     if (isSupportedPlatform(platform))
         return true;
     Procedure(Procedure::OnError::Ignore)([] {
-        CentredMessageBox(StringTableText(StringId::UnsupportedSystem).arg(builtForQt.toString()), QMessageBox::Ok,
+        centredMessageBox(stringTableText(StringId::UnsupportedSystem).arg(builtForQt.toString()), QMessageBox::Ok,
                           QMessageBox::Critical);
     });
     return false;

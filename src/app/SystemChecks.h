@@ -8,7 +8,7 @@
 // (İ ı Ş ş Ğ ğ) by itself, without a stand-in.
 bool canShowTurkishLetters(const QFont &font);
 // Shows the warning once when the user-interface font cannot; start-up goes on.
-void CheckTurkishLetters(const QFont &font);
+void checkTurkishLetters(const QFont &font);
 
 // What the platform reports about itself, as far as the program cares.
 struct PlatformReport
@@ -23,4 +23,4 @@ struct PlatformReport
 bool isSupportedPlatform(const PlatformReport &platform);
 // On a platform the program cannot serve, shows string-table text 20 and
 // returns false: the program then ends.
-bool CheckOperatingSystem(const PlatformReport &platform);
+bool checkOperatingSystem(const PlatformReport &platform);

@@ -80,12 +80,12 @@ std::optional<QPoint> centredBoxPosition(const QRect &owner, const QSize &box)
     return QPoint(int(roundedHalfToEven(x)), int(roundedHalfToEven(y)));
 }
 
-QMessageBox::StandardButton CentredMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton centredMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::Icon icon, const QString &title,
                                               QMessageBox::StandardButton defaultButton)
 {
     QWidget *owner = QApplication::activeWindow();
-    QMessageBox box(icon, title.isEmpty() ? ApplicationTitle() : title, text, buttons, owner);
+    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, text, buttons, owner);
     useTurkishButtonTexts(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

@@ -14,7 +14,7 @@ std::optional<QPoint> centredBoxPosition(const QRect &owner, const QSize &box);
 
 // A message box centred over the window that is active when it is asked
 // for, or over the screen when none is. Returns the button chosen. An empty
-// title gives ApplicationTitle().
-QMessageBox::StandardButton CentredMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
+// title gives applicationTitle().
+QMessageBox::StandardButton centredMessageBox(const QString &text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::Icon icon, const QString &title = QString(),
                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

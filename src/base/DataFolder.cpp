@@ -13,7 +13,7 @@ QString dataFolderOf(const QString &executablePath)
     return folder;
 }
 
-QString DataFolder()
+QString dataFolder()
 {
     return dataFolderOf(QCoreApplication::applicationFilePath());
 }

@@ -4,5 +4,5 @@
 
 // The real folder of the running executable (symbolic links resolved),
 // ending in exactly one "/". The database and the program live there.
-QString DataFolder();
+QString dataFolder();
 QString dataFolderOf(const QString &executablePath);

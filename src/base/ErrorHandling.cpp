@@ -7,15 +7,15 @@
 
 QString errorDialogText(const RuntimeError &error)
 {
-    return StringTableText(StringId::ErrorQuestion) + QLatin1String("\n\n") + StringTableText(StringId::ErrorNumber)
-           + u' ' + QString::number(error.number()) + QLatin1String("\n\n") + StringTableText(StringId::ErrorText)
+    return stringTableText(StringId::ErrorQuestion) + QLatin1String("\n\n") + stringTableText(StringId::ErrorNumber)
+           + u' ' + QString::number(error.number()) + QLatin1String("\n\n") + stringTableText(StringId::ErrorText)
            + u' ' + error.text();
 }
 
-void ErrorDialog(const RuntimeError &error)
+void errorDialog(const RuntimeError &error)
 {
-    const auto answer = CentredMessageBox(errorDialogText(error), QMessageBox::Yes | QMessageBox::No,
-                                          QMessageBox::Critical, StringTableText(StringId::ErrorTitle),
+    const auto answer = centredMessageBox(errorDialogText(error), QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::Critical, stringTableText(StringId::ErrorTitle),
                                           QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         std::_Exit(exitAfterDeclinedError); // no close step of any window may run
@@ -27,10 +27,10 @@ Procedure &Procedure::operator()(const std::function<void()> &statement)
         statement();
     } catch (const RuntimeError &error) {
         if (m_onError == OnError::Report)
-            ErrorDialog(error);
+            errorDialog(error);
     } catch (const std::exception &error) {
         if (m_onError == OnError::Report)
-            ErrorDialog(RuntimeError(unexpectedErrorNumber, QString::fromLocal8Bit(error.what())));
+            errorDialog(RuntimeError(unexpectedErrorNumber, QString::fromLocal8Bit(error.what())));
     }
     return *this;
 }

@@ -6,7 +6,7 @@
 
 // The error dialog: the error's number and text, "Evet" to go on, "Hayır"
 // to end the program at once (no close step of any window runs).
-void ErrorDialog(const RuntimeError &error);
+void errorDialog(const RuntimeError &error);
 // What the dialog shows, line by line.
 QString errorDialogText(const RuntimeError &error);
 
@@ -17,7 +17,7 @@ inline constexpr int exitAfterDeclinedError = 3;
 inline constexpr int unexpectedErrorNumber = 51;
 
 // Runs a procedure's statements one by one, each under the same handler:
-// a failing statement is reported through ErrorDialog (Report) or skipped
+// a failing statement is reported through errorDialog (Report) or skipped
 // without a word (Ignore), and the next statement runs either way. The third
 // style, no handling, is a plain call.
 //

@@ -4,15 +4,15 @@
 
 QString programTitleFor(const QString &titleVersion)
 {
-    return StringTableText(StringId::ProgramName) + u' ' + titleVersion;
+    return stringTableText(StringId::ProgramName) + u' ' + titleVersion;
 }
 
-QString ProgramTitle()
+QString programTitle()
 {
     return programTitleFor(QStringLiteral(MIRSEL_TITLE_VERSION));
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
     return QStringLiteral("Mirsel");
 }

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QString StringTableText(int id)
+QString stringTableText(int id)
 {
     static const QJsonObject table = [] {
         QFile file(QStringLiteral(":/mirsel/dizgeler.json"));

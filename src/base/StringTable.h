@@ -4,7 +4,7 @@
 
 // The program's string table (texts 10 to 60), kept as one resource.
 // An unknown id gives an empty text.
-QString StringTableText(int id);
+QString stringTableText(int id);
 
 namespace StringId {
 inline constexpr int ProgramName = 10;

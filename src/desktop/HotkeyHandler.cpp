@@ -91,7 +91,7 @@ void HotkeyHandler::askShutdown()
         m_session.activateWindow(m_shutdownQuestion);
         return;
     }
-    QMessageBox question(QMessageBox::Question, ApplicationTitle(), shutdownQuestion,
+    QMessageBox question(QMessageBox::Question, applicationTitle(), shutdownQuestion,
                          QMessageBox::Yes | QMessageBox::No);
     m_shutdownQuestion = &question;
     const int answer = answerInForeground(question);
@@ -105,7 +105,7 @@ void HotkeyHandler::askShutdown()
         m_window.exitProgram();
         return;
     }
-    QMessageBox refusal(QMessageBox::Warning, ApplicationTitle(), powerOffRefusedText, QMessageBox::Ok);
+    QMessageBox refusal(QMessageBox::Warning, applicationTitle(), powerOffRefusedText, QMessageBox::Ok);
     answerInForeground(refusal);
 }
 

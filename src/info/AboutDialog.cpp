@@ -33,7 +33,7 @@ AboutDialog::AboutDialog(LinkOpener &opener, QWidget *parent)
     iconLabel->setPixmap(QPixmap(QStringLiteral(":/mirsel/mirsel.png"))
                                .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    QLabel *title = label(ApplicationTitle(), QStringLiteral("Etiket0"), QColor(0, 0, 192));
+    QLabel *title = label(applicationTitle(), QStringLiteral("Etiket0"), QColor(0, 0, 192));
     QLabel *version = label(versionText(), QStringLiteral("Etiket1"));
     QLabel *legalNotice = label(LegalNotice, QStringLiteral("Etiket2"));
     legalNotice->setWordWrap(true);

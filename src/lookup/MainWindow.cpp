@@ -104,9 +104,9 @@ void MainWindow::connectControls()
     for (DictionaryButton *button : d.dictionaryButtons)
         connect(button, &DictionaryButton::clicked, this, &MainWindow::selectDictionary);
 
-    new LabelFocusColour(d.captions[0], d.searchBox, FocusLabelColour);
-    new LabelFocusColour(d.captions[1], d.headwordList, FocusLabelColour);
-    new LabelFocusColour(d.captions[2], d.meaningBox, FocusLabelColour);
+    new LabelFocusColour(d.captions[0], d.searchBox, focusLabelColour);
+    new LabelFocusColour(d.captions[1], d.headwordList, focusLabelColour);
+    new LabelFocusColour(d.captions[2], d.meaningBox, focusLabelColour);
 
     MeaningBox *meaning = d.meaningBox;
     connect(meaning, &QWidget::customContextMenuRequested, this, &MainWindow::openMeaningMenu);
@@ -138,7 +138,7 @@ void MainWindow::load()
     m_loading = true;
     const auto loaded = qScopeGuard([this] { m_loading = false; });
     Procedure step(Procedure::OnError::Report);
-    step([&] { setWindowTitle(ProgramTitle()); });
+    step([&] { setWindowTitle(programTitle()); });
     step([&] { showStatus(LookupText::searchRequest); });
     step([&] { m_currentDictionary = readLastDictionary(); });
     step([&] { selectDictionary(m_currentDictionary); });
@@ -158,7 +158,7 @@ void MainWindow::load()
     step([&] { askFirstUseQuestion(); });
     if (m_finalClose)
         return; // the session ended while the question was up
-    step([&] { RegisterHotkeys(); });
+    step([&] { registerHotkeys(); });
     step([&] { styleMeaningBox(); });
     step([&] {
         while (QApplication::overrideCursor())
@@ -478,7 +478,7 @@ void MainWindow::clearRecentSearches()
 void MainWindow::showTrayIcon()
 {
     if (m_trayIcon)
-        m_trayIcon->show(ProgramTitle());
+        m_trayIcon->show(programTitle());
 }
 
 void MainWindow::hideTrayIcon()
@@ -505,7 +505,7 @@ void MainWindow::minimiseForLackOfTray()
     showStatus(shown == LookupText::searchRequest || shown.isEmpty() ? noTrayText : shown + noTrayText);
 }
 
-void MainWindow::RegisterHotkeys()
+void MainWindow::registerHotkeys()
 {
     if (!m_keys)
         return;
@@ -532,7 +532,7 @@ void MainWindow::showKeysProblem(const QString &problem)
         showStatus(problem.startsWith(u' ') ? problem : u' ' + problem);
 }
 
-void MainWindow::UnregisterHotkeys()
+void MainWindow::unregisterHotkeys()
 {
     if (m_keys)
         m_keys->unregisterKeys();
@@ -586,8 +586,8 @@ void MainWindow::applyPreferenceChanges(PreferenceChanges changes)
     Procedure step(Procedure::OnError::Ignore);
     step([&] {
         if (changes.testFlag(PreferenceChange::Hotkey)) {
-            UnregisterHotkeys();
-            RegisterHotkeys();
+            unregisterHotkeys();
+            registerHotkeys();
         }
     });
     step([&] {
@@ -650,10 +650,10 @@ bool MainWindow::isInNormalState() const
 bool MainWindow::exitConfirmed()
 {
     if (isMinimized())
-        return QMessageBox::question(nullptr, ApplicationTitle(), exitQuestion, QMessageBox::Yes | QMessageBox::No)
+        return QMessageBox::question(nullptr, applicationTitle(), exitQuestion, QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
-    return CentredMessageBox(exitQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                             ApplicationTitle())
+    return centredMessageBox(exitQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                             applicationTitle())
            == QMessageBox::Yes;
 }
 
@@ -689,7 +689,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     });
     step([&] { saveLastDictionary(m_currentDictionary); });
     step([&] { hideTrayIcon(); });
-    step([&] { UnregisterHotkeys(); });
+    step([&] { unregisterHotkeys(); });
     step([&] { m_recentSearches.wait(); });
     event->accept();
     if (!m_loading) {

@@ -64,8 +64,8 @@ public:
     void loadRecentSearches(QComboBox &box, const QString &section);
     void showTrayIcon() override;
     void hideTrayIcon() override;
-    void RegisterHotkeys();
-    void UnregisterHotkeys();
+    void registerHotkeys();
+    void unregisterHotkeys();
 
     void showWindow() override;
     // The system-wide capture key: first the window comes forward, then it
@@ -84,7 +84,7 @@ public:
     void openFontSettings();
     void exitProgram(); // closes for good, without the question
 
-    int CurrentDictionary() const { return m_currentDictionary; }
+    int currentDictionary() const { return m_currentDictionary; }
     bool isSearching() const { return m_searching; }
     const MainWindowControls &controls() const { return m_controls; }
     const MainWindowMenus &menus() const { return m_menus; }

@@ -81,7 +81,7 @@ void RecentSearches::add(QComboBox &box, const QString &section) const
 
 void RecentSearches::load(QComboBox &box, const QString &section) const
 {
-    const auto pairs = GetAllSettings(m_application, section);
+    const auto pairs = getAllSettings(m_application, section);
     if (pairs.isEmpty())
         return;
     EditTextKept kept(box);

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         opened = DictionaryDatabase::open(path, databasePassword());
         return *opened;
     };
-    const QString ownDatabase = DataFolder() + QLatin1String(DatabaseFormat::fileName);
+    const QString ownDatabase = dataFolder() + QLatin1String(DatabaseFormat::fileName);
     const auto answer = TerminalLookup::answer(app.arguments().mid(1), ownDatabase, open);
     std::fwrite(answer.out.data(), 1, answer.out.size(), stdout);
     std::fwrite(answer.err.data(), 1, answer.err.size(), stderr);

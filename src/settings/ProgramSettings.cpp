@@ -54,7 +54,7 @@ void readProgramSettings()
 void saveProgramSettings()
 {
     const Preferences &p = ProgramSettings;
-    SaveSettings(SettingsApplication, Settings::section,
+    saveSettings(SettingsApplication, Settings::section,
                  {stored(Settings::startWithSession, p.startWithSession),
                   stored(Settings::runInBackground, p.runInBackground),
                   stored(Settings::keepRecentSearches, p.keepRecentSearches), stored(Settings::hotkey, p.hotkey),
@@ -111,6 +111,6 @@ std::optional<double> readLeftMargin()
 
 void saveWindowPosition(double leftTwips, double topTwips)
 {
-    SaveSettings(SettingsApplication, Settings::section,
+    saveSettings(SettingsApplication, Settings::section,
                  {stored(Settings::leftMargin, leftTwips), stored(Settings::topMargin, topTwips)});
 }

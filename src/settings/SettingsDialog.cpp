@@ -311,7 +311,7 @@ void SettingsDialog::writeAutostartEntry()
         removeAutostartEntry(AutostartName);
         return;
     }
-    const QString command = autostartCommand(DataFolder() + QStringLiteral("mirsel"), {QStringLiteral("-simge")});
+    const QString command = autostartCommand(dataFolder() + QStringLiteral("mirsel"), {QStringLiteral("-simge")});
     // A session that will not start the program is not a success: say so.
     const int result = ::writeAutostartEntry(AutostartName, command);
     if (result != 0)
@@ -345,7 +345,7 @@ void SettingsDialog::confirm()
     if (ProgramSettings.keepRecentSearches == 0) {
         step([&] { m_mainWindow.clearRecentSearches(); });
         // Nothing stored yet is nothing to delete.
-        silent([] { DeleteSetting(SettingsApplication, Settings::recentSearchesSection); });
+        silent([] { deleteSetting(SettingsApplication, Settings::recentSearchesSection); });
         runner = &silent;
     }
 

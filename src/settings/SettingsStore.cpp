@@ -460,7 +460,7 @@ QString settingsFilePath(const QString &application)
     return base + u'/' + parts.join(u'/') + QLatin1String(".conf");
 }
 
-QString GetSetting(const QString &application, const QString &section, const QString &key, const QString &defaultValue)
+QString getSetting(const QString &application, const QString &section, const QString &key, const QString &defaultValue)
 {
     QMutexLocker lock(&mutex);
     if (const Section *found = fileOf(application).find(section))
@@ -470,18 +470,18 @@ QString GetSetting(const QString &application, const QString &section, const QSt
     return defaultValue;
 }
 
-void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value)
+void saveSetting(const QString &application, const QString &section, const QString &key, const QString &value)
 {
-    SaveSettings(application, section, {{key, value}});
+    saveSettings(application, section, {{key, value}});
 }
 
-void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
+void saveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
 {
-    ReplaceSettings(application, section, pairs);
-    SyncSettings(application);
+    replaceSettings(application, section, pairs);
+    syncSettings(application);
 }
 
-void ReplaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
+void replaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs)
 {
     QMutexLocker lock(&mutex);
     SettingsFile &file = fileOf(application);
@@ -492,14 +492,14 @@ void ReplaceSettings(const QString &application, const QString &section, const Q
 
 // Needs no lock: it touches only the disk, and whichever version of the file
 // it reaches, a later write asks for its own sync.
-void SyncSettings(const QString &application)
+void syncSettings(const QString &application)
 {
     const QString path = writtenPath(settingsFilePath(application));
     syncPath(path, 0);
     syncPath(QFileInfo(path).absolutePath(), O_DIRECTORY); // the rename is durable only once the folder is
 }
 
-void DeleteSetting(const QString &application, const QString &section)
+void deleteSetting(const QString &application, const QString &section)
 {
     QMutexLocker lock(&mutex);
     SettingsFile &file = fileOf(application);
@@ -508,10 +508,10 @@ void DeleteSetting(const QString &application, const QString &section)
         throw RuntimeError(RuntimeError::missingSection, QStringLiteral("Ayarlarda \"%1\" bölümü yok.").arg(section));
     file.write(sections);
     lock.unlock();
-    SyncSettings(application);
+    syncSettings(application);
 }
 
-QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section)
+QList<QPair<QString, QString>> getAllSettings(const QString &application, const QString &section)
 {
     QMutexLocker lock(&mutex);
     if (const Section *found = fileOf(application).find(section))

@@ -7,24 +7,24 @@
 // The per-user settings store: application, section and key address a text
 // value. The file lives under $XDG_CONFIG_HOME; an application name with a
 // backslash ("Pev Dezidev\Mirsel") gives a two-level path. Every write
-// replaces the file atomically; all but ReplaceSettings also wait until it
+// replaces the file atomically; all but replaceSettings also wait until it
 // is on the disk.
-QString GetSetting(const QString &application, const QString &section, const QString &key,
+QString getSetting(const QString &application, const QString &section, const QString &key,
                    const QString &defaultValue = QString());
-void SaveSetting(const QString &application, const QString &section, const QString &key, const QString &value);
+void saveSetting(const QString &application, const QString &section, const QString &key, const QString &value);
 // Removes the section with all its keys; throws RuntimeError when there is no such section.
-void DeleteSetting(const QString &application, const QString &section);
+void deleteSetting(const QString &application, const QString &section);
 // The section's pairs in the order their keys were first created.
-QList<QPair<QString, QString>> GetAllSettings(const QString &application, const QString &section);
+QList<QPair<QString, QString>> getAllSettings(const QString &application, const QString &section);
 
 // Several keys of one section in a single write of the file, as if saved one
 // by one in the given order (the recent searches rewrite ten keys at once).
-void SaveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
+void saveSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
 
-// SaveSettings without waiting for the disk: what it wrote survives the
-// program being killed at once, and a power failure after SyncSettings.
-void ReplaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
-void SyncSettings(const QString &application);
+// saveSettings without waiting for the disk: what it wrote survives the
+// program being killed at once, and a power failure after syncSettings.
+void replaceSettings(const QString &application, const QString &section, const QList<QPair<QString, QString>> &pairs);
+void syncSettings(const QString &application);
 
 // The file that holds the application's settings.
 QString settingsFilePath(const QString &application);

@@ -99,14 +99,14 @@ QVariant readSetting(const Setting &setting)
     // A missing key reads as its default's text, an empty one as itself: the
     // leading number of "" is a valid 0.
     const QString text =
-        GetSetting(SettingsApplication, setting.section, setting.key, settingText(setting, setting.defaultValue));
+        getSetting(SettingsApplication, setting.section, setting.key, settingText(setting, setting.defaultValue));
     const QVariant stored = storedValue(setting, text);
     return stored.isValid() ? stored : setting.defaultValue;
 }
 
 bool isSettingStored(const Setting &setting)
 {
-    return !GetSetting(SettingsApplication, setting.section, setting.key).isEmpty();
+    return !getSetting(SettingsApplication, setting.section, setting.key).isEmpty();
 }
 
 QString settingText(const Setting &setting, const QVariant &value)
@@ -122,5 +122,5 @@ QString settingText(const Setting &setting, const QVariant &value)
 
 void saveSetting(const Setting &setting, const QVariant &value)
 {
-    SaveSetting(SettingsApplication, setting.section, setting.key, settingText(setting, value));
+    saveSetting(SettingsApplication, setting.section, setting.key, settingText(setting, value));
 }

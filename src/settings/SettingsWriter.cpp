@@ -17,7 +17,7 @@ SettingsWriter::~SettingsWriter()
 void SettingsWriter::store(const QString &section, const QList<QPair<QString, QString>> &pairs)
 {
     try {
-        ReplaceSettings(m_application, section, pairs);
+        replaceSettings(m_application, section, pairs);
     } catch (const std::exception &) {
         // The recent searches are a convenience: a write that fails is skipped without a word.
         return;
@@ -27,7 +27,7 @@ void SettingsWriter::store(const QString &section, const QList<QPair<QString, QS
         return;
     m_syncPool.start([this] {
         m_syncPending = false; // a write from now on needs a sync of its own
-        SyncSettings(m_application);
+        syncSettings(m_application);
     });
 }
 

@@ -206,7 +206,7 @@ private slots:
 
     void theTitleCarriesTheVersion()
     {
-        QCOMPARE(ProgramTitle(), u"Pev Yazılım - Mirsel "_qs + QStringLiteral(MIRSEL_TITLE_VERSION));
+        QCOMPARE(programTitle(), u"Pev Yazılım - Mirsel "_qs + QStringLiteral(MIRSEL_TITLE_VERSION));
         // The title's form of the project's version: the second dot left out.
         QString version = QStringLiteral(MIRSEL_VERSION);
         QCOMPARE(version.count(u'.'), 2);

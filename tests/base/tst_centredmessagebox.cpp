@@ -53,10 +53,10 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MessageBoxAnswerer answerer(QMessageBox::Ok);
-        QCOMPARE(CentredMessageBox(u"Bir ileti"_qs, QMessageBox::Ok, QMessageBox::Information), QMessageBox::Ok);
+        QCOMPARE(centredMessageBox(u"Bir ileti"_qs, QMessageBox::Ok, QMessageBox::Information), QMessageBox::Ok);
         QCOMPARE(answerer.seen.size(), 1);
         const auto seen = answerer.seen.first();
-        QCOMPARE(seen.title, ApplicationTitle());
+        QCOMPARE(seen.title, applicationTitle());
         QCOMPARE(seen.geometry.topLeft(), *centredBoxPosition(window.frameGeometry(), seen.geometry.size()));
     }
 
@@ -64,7 +64,7 @@ private slots:
     {
         QVERIFY(!QApplication::activeWindow());
         MessageBoxAnswerer answerer(QMessageBox::No);
-        QCOMPARE(CentredMessageBox(u"Soru?"_qs, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, u"Başlık"_qs),
+        QCOMPARE(centredMessageBox(u"Soru?"_qs, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, u"Başlık"_qs),
                  QMessageBox::No);
         const auto seen = answerer.seen.first();
         QCOMPARE(seen.title, u"Başlık"_qs);

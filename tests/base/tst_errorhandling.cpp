@@ -56,10 +56,10 @@ class TestErrorHandling : public QObject
 private slots:
     void theStringTableHoldsTheTexts()
     {
-        QCOMPARE(StringTableText(10), u"Pev Yazılım - Mirsel"_qs);
-        QCOMPARE(StringTableText(60), u"Hata oluştu!"_qs);
-        QVERIFY(StringTableText(20).startsWith(u"Programın çalışabilmesi için"_qs));
-        QVERIFY(StringTableText(11).isEmpty());
+        QCOMPARE(stringTableText(10), u"Pev Yazılım - Mirsel"_qs);
+        QCOMPARE(stringTableText(60), u"Hata oluştu!"_qs);
+        QVERIFY(stringTableText(20).startsWith(u"Programın çalışabilmesi için"_qs));
+        QVERIFY(stringTableText(11).isEmpty());
     }
 
     void theDialogShowsNumberAndTextLineByLine()

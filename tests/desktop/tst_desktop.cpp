@@ -93,7 +93,7 @@ private slots:
     void init()
     {
         QDir(m_dir.filePath(u"config"_qs)).removeRecursively();
-        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
+        saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
         m_mirsel.start(m_program, {u"-simge"_qs});
         QVERIFY(m_mirsel.waitForStarted());
         // Started in the background the program shows only its tray icon.

@@ -21,7 +21,7 @@ private slots:
 
 private:
     template<typename T> T *control(const QString &name) const { return m_form->findChild<T *>(name); }
-    QString storedHotkey() const { return GetSetting(SettingsApplication, Settings::section, Settings::hotkey.key); }
+    QString storedHotkey() const { return getSetting(SettingsApplication, Settings::section, Settings::hotkey.key); }
 
     std::unique_ptr<QTemporaryDir> m_configFolder;
     std::unique_ptr<HotkeyDialog> m_form;

@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         resetSettings();
-        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
+        saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
         readProgramSettings();
     }
 
@@ -223,7 +223,7 @@ private slots:
 
     void keyZeroHasNoCaptureButTheFixedKeysWork()
     {
-        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
+        saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
         readProgramSettings();
         Setup k({u"-simge"_qs});
         QVERIFY(!k.window.keys.press(GlobalKey::Capture));
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(k.window.desktop.powerOffRequests, 1);
         QVERIFY(!k.window.form->isVisible());
         QVERIFY(!k.window.keys.registered);
-        QCOMPARE(GetSetting(SettingsApplication, Settings::section, QStringLiteral("Son Kullanilan Sozluk")),
+        QCOMPARE(getSetting(SettingsApplication, Settings::section, QStringLiteral("Son Kullanilan Sozluk")),
                  QStringLiteral("1"));
     }
 };

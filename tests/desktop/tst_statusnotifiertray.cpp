@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkpath(u"run"_qs));
         QFile::setPermissions(m_dir.filePath(u"run"_qs), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(u"run"_qs)));
-        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
+        saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
         m_program = installProgram(m_dir.path());
         QVERIFY(QFile::exists(m_program));
     }

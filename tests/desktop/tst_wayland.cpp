@@ -137,7 +137,7 @@ private slots:
         makeFolder(u"other-run"_qs, false);
         for (const char *config : {"config", "other-config"}) {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QLatin1String(config))));
-            SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
+            saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("75"));
         }
     }
 

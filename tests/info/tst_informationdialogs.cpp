@@ -113,11 +113,11 @@ void TestInformationDialogs::aboutShowsTitleVersionAndNotice()
 {
     auto window = shown(QStringLiteral("Hakkında"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Hakkında"));
-    QCOMPARE(control<QLabel>(QStringLiteral("Etiket0"))->text(), ApplicationTitle());
+    QCOMPARE(control<QLabel>(QStringLiteral("Etiket0"))->text(), applicationTitle());
     QCOMPARE(textColour(control<QLabel>(QStringLiteral("Etiket0"))), QColor(0, 0, 192));
     QCOMPARE(control<QLabel>(QStringLiteral("Etiket1"))->text(), QStringLiteral("Sürüm " MIRSEL_TITLE_VERSION));
     // The version of the window title, "Sürüm " in place of the title text.
-    QVERIFY(ProgramTitle().endsWith(u' ' + control<QLabel>(QStringLiteral("Etiket1"))->text().mid(6)));
+    QVERIFY(programTitle().endsWith(u' ' + control<QLabel>(QStringLiteral("Etiket1"))->text().mid(6)));
     const QString notice = control<QLabel>(QStringLiteral("Etiket2"))->text();
     for (const char *part : {"FreeDict", "GPL", "LibreOffice", "MPL 2.0", "çeviri katalogları", "KAYNAKLAR.txt"})
         QVERIFY2(notice.contains(QString::fromUtf8(part)), part);
@@ -243,9 +243,9 @@ void TestInformationDialogs::linksOpenTheirAddresses()
     QFETCH(QString, opened);
 
     if (!storedSite.isNull())
-        SaveSetting(SettingsApplication, Settings::section, QStringLiteral("Web Sitesi"), storedSite);
+        saveSetting(SettingsApplication, Settings::section, QStringLiteral("Web Sitesi"), storedSite);
     if (!storedAddress.isNull())
-        SaveSetting(SettingsApplication, Settings::section, QStringLiteral("E-Posta Adresi"), storedAddress);
+        saveSetting(SettingsApplication, Settings::section, QStringLiteral("E-Posta Adresi"), storedAddress);
     auto shownDialog = shown(window);
     QTest::mouseClick(control<LinkLabel>(link), Qt::LeftButton);
     QCOMPARE(m_opener.openedAddresses, QStringList{opened});

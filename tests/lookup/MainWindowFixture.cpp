@@ -55,7 +55,7 @@ void resetSettings(bool firstUse)
 {
     QDir(settingsFolder).removeRecursively();
     if (!firstUse)
-        SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
+        saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
     ProgramSettings = {};
     readProgramSettings();
 }

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Kullanım: mainwindow-screenshot SÖZLÜK.vtb ÇIKTI.png [SÖZCÜK [SÖZLÜK NUMARASI]]\n";
         return 2;
     }
-    SaveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
+    saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
     readProgramSettings();
     const auto database = DictionaryDatabase::open(
         QString::fromLocal8Bit(argv[1]), QLatin1String(DatabaseFormat::defaultPassword));

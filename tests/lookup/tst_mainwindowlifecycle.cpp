@@ -30,7 +30,7 @@ namespace {
 
 QString setting(const QString &key)
 {
-    return GetSetting(SettingsApplication, Settings::section, key);
+    return getSetting(SettingsApplication, Settings::section, key);
 }
 
 // Closes the window as `closeAction` does it and tells whether the program was
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(d.datePanel->text(), u"13.02.2022"_qs);
         QCOMPARE(d.searchBox->lineEdit()->maxLength(), 50);
         QVERIFY(!d.standByList->isEnabled() && d.standByList->isHidden());
-        QCOMPARE(p.form->windowTitle(), ProgramTitle());
+        QCOMPARE(p.form->windowTitle(), programTitle());
         QCOMPARE(p.status(), LookupText::searchRequest);
     }
 
@@ -141,7 +141,7 @@ private slots:
         Window p;
         p.form->showTrayIcon();
         QVERIFY(p.trayIcon.visible);
-        QCOMPARE(p.trayIcon.toolTip, ProgramTitle());
+        QCOMPARE(p.trayIcon.toolTip, programTitle());
         p.form->hideTrayIcon();
         QVERIFY(!p.trayIcon.visible);
     }
@@ -150,7 +150,7 @@ private slots:
     {
         Window p;
         p.keys.failureSentence = u"CTRL+F1 başka bir program tarafından kullanılıyor."_qs;
-        p.form->RegisterHotkeys();
+        p.form->registerHotkeys();
         QCOMPARE(p.status(), u" CTRL+F1 başka bir program tarafından kullanılıyor."_qs);
         // A desktop that answers the request later says no later.
         emit p.keys.unavailable(u" Masaüstü kısayol tuşlarını vermedi."_qs);
@@ -243,7 +243,7 @@ private slots:
         saveLastDictionary(4);
         saveWindowPosition(1500, 3000);
         Window p;
-        QCOMPARE(p.form->CurrentDictionary(), 4);
+        QCOMPARE(p.form->currentDictionary(), 4);
         QVERIFY(p.form->controls().dictionaryButtons[4]->selected());
         QCOMPARE(p.form->pos(), QPoint(p.form->twips().toPixels(1500), p.form->twips().toPixels(3000)));
     }
@@ -275,7 +275,7 @@ private slots:
     // own family, which the settings dialog then shows.
     void aMissingFontDrawsWithTheApplicationsFamily()
     {
-        SaveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"Yok Böyle Bir Yazı Tipi"_qs);
+        saveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"Yok Böyle Bir Yazı Tipi"_qs);
         readProgramSettings();
         Window p;
         QCOMPARE(p.form->controls().meaningBox->font().family(), QFontInfo(QApplication::font()).family());
@@ -300,7 +300,7 @@ private slots:
             DictionaryButton *button = d.dictionaryButtons[size_t(dictionary)];
             button->setFocus();
             QTest::keyClick(button, key);
-            QCOMPARE(p.form->CurrentDictionary(), dictionary);
+            QCOMPARE(p.form->currentDictionary(), dictionary);
         }
         QCOMPARE(p.list(), QStringList{u"book"_qs});
     }
@@ -326,7 +326,7 @@ private slots:
 
         p.keys.failureSentence = u" Kısayol tuşları alınamadı: CTRL+F1, CTRL+Num +, CTRL+Num - ve CTRL+Num * başka bir "
                                  u"program tarafından kullanılıyor, CTRL+K bu klavyede ayarlanamıyor."_qs;
-        p.form->RegisterHotkeys();
+        p.form->registerHotkeys();
         QCoreApplication::processEvents();
         QCOMPARE(p.status(), p.keys.failureSentence);
         QVERIFY(showsWholeText(d.statusLine));
@@ -410,7 +410,7 @@ private slots:
     // and confirmed changes the meaning box's colour and nothing else.
     void aColourFromTheSettingsChangesOnlyTheColour()
     {
-        SaveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"DejaVu Sans"_qs);
+        saveSetting(SettingsApplication, Settings::section, Settings::fontName.key, u"DejaVu Sans"_qs);
         readProgramSettings();
         Window p;
         p.form->setDialogs({.settings = [&](bool fontPage) {

@@ -22,7 +22,7 @@ using Pairs = QList<QPair<QString, QString>>;
 
 Pairs storedPairs()
 {
-    return GetAllSettings(SettingsApplication, Settings::recentSearchesSection);
+    return getAllSettings(SettingsApplication, Settings::recentSearchesSection);
 }
 
 QStringList itemsOf(const QComboBox &box)
@@ -116,7 +116,7 @@ private slots:
     void moreThanTenKeysLoadAllAndTakeNoMore()
     {
         for (int i = 1; i <= 12; ++i)
-            SaveSetting(SettingsApplication, Settings::recentSearchesSection, QStringLiteral("Sira-%1").arg(i),
+            saveSetting(SettingsApplication, Settings::recentSearchesSection, QStringLiteral("Sira-%1").arg(i),
                         QStringLiteral("eski%1").arg(i));
         Window p;
         QCOMPARE(p.box().count(), 12);
@@ -128,7 +128,7 @@ private slots:
 
     void keptOnlyWhenTheOptionIsOn()
     {
-        SaveSetting(SettingsApplication, Settings::recentSearchesSection, u"Sira-1"_qs, u"eski"_qs);
+        saveSetting(SettingsApplication, Settings::recentSearchesSection, u"Sira-1"_qs, u"eski"_qs);
         ProgramSettings.keepRecentSearches = 0;
         Window p;
         QCOMPARE(p.box().count(), 0);
@@ -167,7 +167,7 @@ private slots:
 
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder));
             QStringList stored;
-            for (const auto &[key, text] : GetAllSettings(SettingsApplication, Settings::recentSearchesSection)) {
+            for (const auto &[key, text] : getAllSettings(SettingsApplication, Settings::recentSearchesSection)) {
                 QCOMPARE(key, QStringLiteral("Sira-%1").arg(stored.size() + 1));
                 stored << text;
             }

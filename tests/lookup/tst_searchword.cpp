@@ -202,7 +202,7 @@ private slots:
         typeText(p.box().lineEdit(), u"ak"_qs);
         p.box().setEditText(QString()); // empty box, the old list stays
         QTest::mouseClick(buttons[1], Qt::LeftButton);
-        QCOMPARE(p.form->CurrentDictionary(), 1);
+        QCOMPARE(p.form->currentDictionary(), 1);
         QVERIFY(buttons[1]->selected() && !buttons[0]->selected());
         QVERIFY(buttons[1]->font().underline() && !buttons[0]->font().underline());
         QCOMPARE(p.list().size(), 3);
@@ -342,7 +342,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             control[i]->setFocus();
             for (int j = 0; j < 3; ++j)
-                QCOMPARE(label[j]->palette().color(QPalette::WindowText) == FocusLabelColour, i == j);
+                QCOMPARE(label[j]->palette().color(QPalette::WindowText) == focusLabelColour, i == j);
         }
     }
 

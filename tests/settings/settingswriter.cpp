@@ -12,6 +12,6 @@ int main(int argc, char *argv[])
     for (int round = 0;; ++round) {
         const int length = 1000 + (round * 7919) % 60000;
         const QString value = QString::number(length) + u':' + QString(length, u'ş');
-        SaveSetting(application, QStringLiteral("Arananlar"), QStringLiteral("Sira-%1").arg(round % 10 + 1), value);
+        saveSetting(application, QStringLiteral("Arananlar"), QStringLiteral("Sira-%1").arg(round % 10 + 1), value);
     }
 }

@@ -16,7 +16,7 @@ namespace {
 
 void setSetting(const QString &key, const QString &value)
 {
-    SaveSetting(SettingsApplication, Settings::section, key, value);
+    saveSetting(SettingsApplication, Settings::section, key, value);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ private slots:
                              {u"Aranan Sozcukleri Sakla"_qs, u"0"_qs}, {u"Kisayol Tusu"_qs, u"75"_qs},
                              {u"Yazi Tipi"_qs, u"DejaVu Serif"_qs}, {u"Yazi Boyutu"_qs, u"4"_qs},
                              {u"Zemin Rengi"_qs, u"5"_qs}};
-        QCOMPARE(GetAllSettings(SettingsApplication, u"Ayarlar"_qs), expected);
+        QCOMPARE(getAllSettings(SettingsApplication, u"Ayarlar"_qs), expected);
         ProgramSettings = {};
         readProgramSettings();
         QCOMPARE(ProgramSettings.hotkey, 75);
@@ -184,7 +184,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         saveWindowPosition(12345.5, 900);
-        QCOMPARE(GetAllSettings(SettingsApplication, Settings::section),
+        QCOMPARE(getAllSettings(SettingsApplication, Settings::section),
                  (Pairs{{u"Sol Bosluk"_qs, u"12345,5"_qs}, {u"Ust Bosluk"_qs, u"900"_qs}}));
         QCOMPARE(readLeftMargin(), std::optional<double>(12345.5));
         QCOMPARE(readTopMargin(), std::optional<double>(900));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(readLeftMargin(), std::optional<double>(1234.5));
         QCOMPARE(readTopMargin(), std::optional<double>(-60));
         QCOMPARE(databasePassword(), u"gizli parola"_qs);
-        QCOMPARE(GetAllSettings(SettingsApplication, Settings::recentSearchesSection),
+        QCOMPARE(getAllSettings(SettingsApplication, Settings::recentSearchesSection),
                  (Pairs{{u"Sira-1"_qs, u"ağaç"_qs}, {u"Sira-2"_qs, u"ain’t"_qs}, {u"Sira-3"_qs, u"kitap"_qs}}));
 
         saveProgramSettings();

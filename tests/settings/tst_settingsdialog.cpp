@@ -60,12 +60,12 @@ using StoredPairs = QList<QPair<QString, QString>>;
 void store(const StoredPairs &settings)
 {
     for (const auto &[key, value] : settings)
-        SaveSetting(SettingsApplication, Settings::section, key, value);
+        saveSetting(SettingsApplication, Settings::section, key, value);
 }
 
 StoredPairs storedSettings()
 {
-    return GetAllSettings(SettingsApplication, Settings::section);
+    return getAllSettings(SettingsApplication, Settings::section);
 }
 
 // The family the window draws with when the stored one is not installed.
@@ -455,7 +455,7 @@ void TestSettingsDialog::eachControlChangesItsOwnPreference()
 
 void TestSettingsDialog::confirmTurningEverythingOff()
 {
-    SaveSetting(SettingsApplication, Settings::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
+    saveSetting(SettingsApplication, Settings::recentSearchesSection, QStringLiteral("Sira-1"), QStringLiteral("ağaç"));
     QCOMPARE(writeAutostartEntry(u"Mirsel"_qs, u"mirsel -simge"_qs), 0);
     auto form = shownDialog(AllOn, true);
 
@@ -488,7 +488,7 @@ void TestSettingsDialog::confirmTurningEverythingOff()
                                         {Settings::keepRecentSearches.key, "0"}, {Settings::hotkey.key, "81"},
                                         {Settings::fontName.key, "DejaVu Serif"}, {Settings::fontSize.key, "0"},
                                         {Settings::background.key, "2"}}));
-    QVERIFY(GetAllSettings(SettingsApplication, Settings::recentSearchesSection).isEmpty());
+    QVERIFY(getAllSettings(SettingsApplication, Settings::recentSearchesSection).isEmpty());
     QVERIFY(!QFile::exists(autostartFile()));
     QCOMPARE(m_mainWindow.changes, PreferenceChanges::fromInt(0x7f));
     const Preferences &format = m_mainWindow.changedTo;
@@ -518,7 +518,7 @@ void TestSettingsDialog::confirmTurningEverythingOn()
     QCOMPARE(storedSettings().mid(0, 4), StoredPairs({{Settings::startWithSession.key, "1"}, {Settings::runInBackground.key, "1"},
                                                   {Settings::keepRecentSearches.key, "1"}, {Settings::hotkey.key, "75"}}));
     const QString entry = fileText(autostartFile());
-    QVERIFY2(entry.contains(QStringLiteral("\nExec=") + autostartCommand(DataFolder() + "mirsel", {"-simge"}) + "\n"),
+    QVERIFY2(entry.contains(QStringLiteral("\nExec=") + autostartCommand(dataFolder() + "mirsel", {"-simge"}) + "\n"),
              qPrintable(entry));
     QVERIFY2(entry.contains(QStringLiteral("mirsel -simge\n")), qPrintable(entry));
 }
@@ -600,7 +600,7 @@ void TestSettingsDialog::aMissingFontIsKeptAsTheWindowDrawsIt()
 
     QCOMPARE(ProgramSettings.fontName, applicationFamily());
     QCOMPARE(m_mainWindow.changedTo.fontName, applicationFamily());
-    QCOMPARE(GetSetting(SettingsApplication, Settings::section, Settings::fontName.key), applicationFamily());
+    QCOMPARE(getSetting(SettingsApplication, Settings::section, Settings::fontName.key), applicationFamily());
 }
 
 void TestSettingsDialog::theSampleIsShownWholeAtEverySize_data()
@@ -646,7 +646,7 @@ void TestSettingsDialog::theRunsBackgroundModeSurvivesTheDialog()
     QTest::mouseClick(control<QPushButton>(QStringLiteral("İptalDüğmesi")), Qt::LeftButton);
 
     QCOMPARE(ProgramSettings.runInBackground, 1);
-    QCOMPARE(GetSetting(SettingsApplication, Settings::section, Settings::runInBackground.key), u"0"_qs);
+    QCOMPARE(getSetting(SettingsApplication, Settings::section, Settings::runInBackground.key), u"0"_qs);
 }
 
 QTEST_MAIN(TestSettingsDialog)

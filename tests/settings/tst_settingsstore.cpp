@@ -50,10 +50,10 @@ private slots:
     void keepsOneFilePerUserUnderTheConfigFolder()
     {
         QCOMPARE(settingsFilePath(app), filePath());
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
         QVERIFY(!QFile::exists(filePath())); // reading writes nothing
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs);
         const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
         QCOMPARE(QFile::permissions(filePath()) & others, QFileDevice::Permissions());
         // Names from outside never leave the folder.
@@ -78,33 +78,33 @@ private slots:
     void anyTextSurvivesTheFile()
     {
         QFETCH(QString, text);
-        SaveSetting(app, text, text, text);
-        SaveSetting(app, u"Sonraki"_qs, u"anahtar"_qs, u"değer"_qs);
-        QCOMPARE(GetAllSettings(app, text), (Pairs{{text, text}}));
-        QCOMPARE(GetSetting(app, u"Sonraki"_qs, u"anahtar"_qs), u"değer"_qs);
+        saveSetting(app, text, text, text);
+        saveSetting(app, u"Sonraki"_qs, u"anahtar"_qs, u"değer"_qs);
+        QCOMPARE(getAllSettings(app, text), (Pairs{{text, text}}));
+        QCOMPARE(getSetting(app, u"Sonraki"_qs, u"anahtar"_qs), u"değer"_qs);
         QVERIFY(takeSettingsNotice().isEmpty());
     }
 
     void listsKeysInTheOrderTheyWereCreated()
     {
         for (const char *key : {"Sira-3", "Sira-1", "Sira-10", "Sira-2"})
-            SaveSetting(app, u"Arananlar"_qs, QString::fromLatin1(key), QString::fromLatin1(key).toLower());
-        SaveSetting(app, u"Arananlar"_qs, u"Sira-1"_qs, u"yeni"_qs); // keeps its place
-        SaveSettings(app, u"Arananlar"_qs, {{u"Sira-4"_qs, u"d"_qs}, {u"Sira-3"_qs, u"c"_qs}});
+            saveSetting(app, u"Arananlar"_qs, QString::fromLatin1(key), QString::fromLatin1(key).toLower());
+        saveSetting(app, u"Arananlar"_qs, u"Sira-1"_qs, u"yeni"_qs); // keeps its place
+        saveSettings(app, u"Arananlar"_qs, {{u"Sira-4"_qs, u"d"_qs}, {u"Sira-3"_qs, u"c"_qs}});
         const Pairs expected{{u"Sira-3"_qs, u"c"_qs}, {u"Sira-1"_qs, u"yeni"_qs}, {u"Sira-10"_qs, u"sira-10"_qs},
                              {u"Sira-2"_qs, u"sira-2"_qs}, {u"Sira-4"_qs, u"d"_qs}};
-        QCOMPARE(GetAllSettings(app, u"Arananlar"_qs), expected);
-        QVERIFY(GetAllSettings(app, u"Yok"_qs).isEmpty());
+        QCOMPARE(getAllSettings(app, u"Arananlar"_qs), expected);
+        QVERIFY(getAllSettings(app, u"Yok"_qs).isEmpty());
     }
 
     void deletesAWholeSectionAndRefusesAMissingOne()
     {
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Boyutu"_qs, u"2"_qs);
-        SaveSetting(app, u"Arananlar"_qs, u"Sira-1"_qs, u"kitap"_qs);
-        DeleteSetting(app, u"Arananlar"_qs);
-        QVERIFY(GetAllSettings(app, u"Arananlar"_qs).isEmpty());
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Boyutu"_qs), u"2"_qs);
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, DeleteSetting(app, u"Arananlar"_qs));
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Boyutu"_qs, u"2"_qs);
+        saveSetting(app, u"Arananlar"_qs, u"Sira-1"_qs, u"kitap"_qs);
+        deleteSetting(app, u"Arananlar"_qs);
+        QVERIFY(getAllSettings(app, u"Arananlar"_qs).isEmpty());
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Boyutu"_qs), u"2"_qs);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, deleteSetting(app, u"Arananlar"_qs));
     }
 
     void aWriteThatCannotReachTheDiskSaysSo()
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(inTheWay.open(QIODevice::WriteOnly));
         inTheWay.close();
         try {
-            ReplaceSettings(app, u"Arananlar"_qs, {{u"Sira-1"_qs, u"kitap"_qs}});
+            replaceSettings(app, u"Arananlar"_qs, {{u"Sira-1"_qs, u"kitap"_qs}});
             QFAIL("the write did not fail");
         } catch (const RuntimeError &error) {
             QCOMPARE(error.number(), 75);
@@ -122,17 +122,17 @@ private slots:
 
     void seesWhatAnotherProcessWrote()
     {
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Eski"_qs);
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Eski"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Eski"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Eski"_qs);
         writeFile("[Ayarlar]\nYazi Tipi=Yeni\n");
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Yeni"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Yeni"_qs);
     }
 
     void readsAFileEditedByHand()
     {
         writeFile("[A]\r\nk=1\r\n\r\n[B]\nx=2\n[A]\nk=3\nm=a=b\n");
-        QCOMPARE(GetAllSettings(app, u"A"_qs), (Pairs{{u"k"_qs, u"3"_qs}, {u"m"_qs, u"a=b"_qs}}));
-        QCOMPARE(GetAllSettings(app, u"B"_qs), (Pairs{{u"x"_qs, u"2"_qs}}));
+        QCOMPARE(getAllSettings(app, u"A"_qs), (Pairs{{u"k"_qs, u"3"_qs}, {u"m"_qs, u"a=b"_qs}}));
+        QCOMPARE(getAllSettings(app, u"B"_qs), (Pairs{{u"x"_qs, u"2"_qs}}));
         QVERIFY(takeSettingsNotice().isEmpty());
     }
 
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         writeFile(content);
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
         const QStringList aside = asideFiles();
         QCOMPARE(aside.size(), 1);
         QFile kept(QFileInfo(filePath()).absolutePath() + u'/' + aside.first());
@@ -161,8 +161,8 @@ private slots:
         QVERIFY2(notice.contains(aside.first()), qPrintable(notice));
         QVERIFY(takeSettingsNotice().isEmpty());
 
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs);
         QCOMPARE(asideFiles().size(), 1);
     }
 
@@ -191,12 +191,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(damaged);
         }
-        QCOMPARE(GetSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
+        QCOMPARE(getSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Arial"_qs), u"Arial"_qs);
         const QString notice = takeSettingsNotice();
         QVERIFY2(notice.contains(path) && notice.contains(u"kaydedilmeyecek"_qs), qPrintable(notice));
 
-        SaveSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
-        QCOMPARE(GetSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs); // for this run
+        saveSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        QCOMPARE(getSetting(application, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"DejaVu Sans"_qs); // for this run
         if (pipe) {
             QVERIFY(!QFileInfo(path).isFile());
         } else {
@@ -209,14 +209,14 @@ private slots:
 
     void makesItsFolderPrivateButNeverChangesAnExistingOne()
     {
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans"_qs);
         const QString folder = QFileInfo(filePath()).absolutePath();
         const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
 
         const auto shared = ownerOnly | QFile::ReadGroup | QFile::ExeGroup;
         QVERIFY(QFile::setPermissions(folder, shared));
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans Mono"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"DejaVu Sans Mono"_qs);
         QCOMPARE(QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), shared);
     }
 
@@ -236,7 +236,7 @@ private slots:
             if (path != kept.first())
                 QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Arial"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Arial"_qs);
         QVERIFY(!QFile::exists(stale));
         for (const QString &path : kept)
             QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -254,8 +254,8 @@ private slots:
         QDir().mkpath(QFileInfo(filePath()).absolutePath());
         QVERIFY(QFile::link(u"../dotfiles/mirsel.conf"_qs, filePath()));
 
-        QCOMPARE(GetSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Eski"_qs);
-        SaveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Yeni"_qs);
+        QCOMPARE(getSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs), u"Eski"_qs);
+        saveSetting(app, u"Ayarlar"_qs, u"Yazi Tipi"_qs, u"Yeni"_qs);
         QVERIFY(QFileInfo(filePath()).isSymLink());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[Ayarlar]\nYazi Tipi=Yeni\n"));
@@ -273,7 +273,7 @@ private slots:
         }
         writeFile(content);
         // k1 is written at i = 1, 15001 and 30001, each time in S1: one key, in its first place, with the last value.
-        const Pairs s1 = GetAllSettings(app, u"S1"_qs);
+        const Pairs s1 = getAllSettings(app, u"S1"_qs);
         QCOMPARE(s1.size(), 5000);
         QCOMPARE(s1.first(), (QPair<QString, QString>(u"k1"_qs, u"30001"_qs)));
         QCOMPARE(s1.at(1), (QPair<QString, QString>(u"k4"_qs, u"30004"_qs)));
@@ -295,7 +295,7 @@ private slots:
             QThread::msleep(20 + QRandomGenerator::global()->bounded(120));
             ::kill(pid_t(child.processId()), SIGKILL);
             QVERIFY(child.waitForFinished());
-            const Pairs pairs = GetAllSettings(app, u"Arananlar"_qs);
+            const Pairs pairs = getAllSettings(app, u"Arananlar"_qs);
             QVERIFY2(takeSettingsNotice().isEmpty(), "the file was damaged");
             QVERIFY(asideFiles().isEmpty());
             for (const auto &[key, value] : pairs) {

@@ -83,14 +83,14 @@ private slots:
 
         saveSetting(*setting, sample.value);
         QVERIFY(isSettingStored(*setting));
-        QCOMPARE(GetSetting(SettingsApplication, setting->section, setting->key), sample.text);
+        QCOMPARE(getSetting(SettingsApplication, setting->section, setting->key), sample.text);
         const QVariant read = readSetting(*setting);
         QCOMPARE(read, sample.value);
         QCOMPARE(read.typeId(), sample.value.typeId());
         if (setting->defaultValue.isValid())
             QCOMPARE(read.typeId(), setting->defaultValue.typeId());
 
-        SaveSetting(SettingsApplication, setting->section, setting->key, sample.invalid);
+        saveSetting(SettingsApplication, setting->section, setting->key, sample.invalid);
         QCOMPARE(readSetting(*setting), setting->defaultValue);
     }
 
