@@ -4,7 +4,7 @@
 #   fake-portal.py BUS_ADDRESS standard|plasma-5.27|none|backend|refusing|declining|failing
 #
 # standard     org.freedesktop.portal.Desktop registering shortcuts in
-#              BindShortcuts, as the specification and Plasma 6.1+ do;
+#              BindShortcuts, as the portal standard and Plasma 6.1+ do;
 # plasma-5.27  the same, but registering them only from CreateSession's
 #              options["shortcuts"], as Plasma 5.27's backend does;
 # none         a portal without the GlobalShortcuts interface;
