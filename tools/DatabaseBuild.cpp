@@ -7,6 +7,7 @@
 #include "ReverseMerge.h"
 #include "RunOnLayout.h"
 #include "ScanningRepair.h"
+#include "SenseTidying.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "WordNetExceptions.h"
@@ -106,9 +107,13 @@ void DatabaseBuild::addFreeDict()
         std::vector<FreeDictEntry> &englishEntries = m_englishTurkish;
         ConverterRepair repair(*englishTurkish, indexHeadwords);
         ScanningRepair scanning(m_englishSpelling, m_turkishSpelling, *englishTurkish);
+        std::vector<FreeDictEntry> repairedEntries;
         for (FreeDictEntry &entry : *englishTurkish)
             for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
-                englishEntries.push_back(std::move(repaired));
+                repairedEntries.push_back(std::move(repaired));
+        SenseTidying tidying(repairedEntries, m_turkishSpelling);
+        for (FreeDictEntry &entry : repairedEntries)
+            englishEntries.push_back(tidying.tidied(std::move(entry)));
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
                                      "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")
@@ -125,6 +130,13 @@ void DatabaseBuild::addFreeDict()
                           .arg(scanned.splitWords)
                           .arg(scanned.misreadCapitalI)
                           .arg(scanned.misreadTurkishLetters);
+        const SenseTidying::Counts &tidied = tidying.counts();
+        m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
+                                     "artık işaret %3, yalnız etiketten oluşan anlam %4\n")
+                          .arg(tidied.respelledLabels)
+                          .arg(tidied.bareLabels)
+                          .arg(tidied.strayMarks)
+                          .arg(tidied.emptySenses);
         for (const FreeDictEntry &entry : englishEntries) {
             std::vector<FreeDictEntry> words = RunOnLayout::separated(entry);
             m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(words)});

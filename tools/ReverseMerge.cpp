@@ -20,6 +20,12 @@ QString translationKey(const QString &english)
     return english.toLower().replace(u'-', u' ');
 }
 
+const QRegularExpression &capitalLabel()
+{
+    static const QRegularExpression re(QStringLiteral("\\(b\\.\\s?h\\.?\\)"));
+    return re;
+}
+
 bool isPhrase(const QString &text)
 {
     if (text.isEmpty() || !text.front().isLetter())
@@ -87,14 +93,17 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     // An abbreviation's senses spell it out in English.
     if (FreeDictEntry::spellsOutAbbreviation(sense))
         return {};
-    QString text = sense.left(sense.indexOf(runOn));
-    while (text.endsWith(u'.'))
-        text.chop(1);
+    // Notes go before the sense is cut at its first run-on: the dot of "(k. dili)"
+    // ends no sentence.
+    QString text = sense;
     if (text.contains(u'(')) {
         // A plant's or an animal's Latin name follows its label: "(bot.) Verbascum".
         text.remove(latinName);
         text.replace(notes, QStringLiteral(" "));
     }
+    text = text.left(text.indexOf(runOn));
+    while (text.endsWith(u'.'))
+        text.chop(1);
 
     const QString stem = headword.section(u' ', 0, 0).toLower();
     QStringList found;
@@ -153,11 +162,17 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
         QSet<QString> voted; // the Turkish words this entry has counted for
         for (qsizetype sense = 0; sense < entry.senses.size(); ++sense) {
             const QStringList found = renderings(entry.senses[sense], entry.headword);
+            // "(b. h.)" marks the sense of the capitalised headword, whose
+            // rendering is capitalised too: "Miss" is "Bayan", yet the word is
+            // "bayan". Such a spelling stands only where no other is known.
+            const bool capitalised = entry.senses[sense].contains(capitalLabel());
             for (qsizetype place = 0; place < found.size(); ++place) {
                 const QString &turkish = found[place];
                 const QString turkishKey = fold(turkish);
                 Article &article = m_articles[turkishKey];
-                ++article.spellings[turkish];
+                int &votes = article.spellings[turkish];
+                if (!capitalised)
+                    ++votes;
                 const int rank = static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
                 auto it = article.translations.find(englishKey);
                 if (it == article.translations.end())

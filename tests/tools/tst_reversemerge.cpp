@@ -65,6 +65,8 @@ private slots:
         QTest::newRow("list") << u"ağaç, odun; kereste."_qs << u"wood"_qs << QStringList{u"ağaç"_qs, u"odun"_qs, u"kereste"_qs};
         QTest::newRow("labels and notes dropped") << u"(den.) faça, (bazen) geri"_qs << u"aback"_qs
                                                   << QStringList{u"faça"_qs, u"geri"_qs};
+        QTest::newRow("label with a dot and a blank") << u"(k. dili) görünmek. come across with"_qs << u"come across"_qs
+                                                     << QStringList{u"görünmek"_qs};
         QTest::newRow("run-on entry and example cut") << u"terk etmek. abandonment terk: abandon ship"_qs << u"abandon"_qs
                                                       << QStringList{u"terk etmek"_qs};
         QTest::newRow("derived English word") << u"alçaltmak, gururunu kırmak abasement"_qs << u"abase"_qs
@@ -154,7 +156,8 @@ private slots:
                                  {u"snow\n1. kar\n"_qs, u"profit\n1. kâr, kazanç\n"_qs, u"gain\n1. kazanç, kâr\n"_qs,
                                   u"habit\n1. âdet, alışkanlık\n"_qs, u"piece\n1. adet, tane\n"_qs,
                                   u"moral\n1. ahlak\n"_qs, u"morality\n1. ahlâk, ahlak\n"_qs, u"ethic\n1. Ahlâk\n"_qs,
-                                  u"attention\n1. Dikkat\n2. dikkat, özen\n"_qs});
+                                  u"attention\n1. Dikkat\n2. dikkat, özen\n"_qs, u"miss\n1. (b. h.) Bayan\n"_qs,
+                                  u"lady\n1. bayan, hanım\n"_qs, u"guinea\n1. (b. h.) Gine\n"_qs});
         // Different English words: two headwords that sort together.
         QCOMPARE(meaningOf(rows, u"kar"_qs), u"snow"_qs);
         QCOMPARE(meaningOf(rows, u"kâr"_qs), u"profit, gain"_qs);
@@ -164,6 +167,9 @@ private slots:
         QCOMPARE(meaningOf(rows, u"ahlak"_qs), u"ethic, moral, morality"_qs);
         QCOMPARE(meaningOf(rows, u"ahlâk"_qs), QString());
         QCOMPARE(meaningOf(rows, u"dikkat"_qs), u"attention"_qs);
+        // A title's capital does not outvote the word; a name keeps its own.
+        QCOMPARE(meaningOf(rows, u"bayan"_qs), u"lady, miss"_qs);
+        QCOMPARE(meaningOf(rows, u"Gine"_qs), u"guinea"_qs);
     }
 
     void dropsLeakedEnglishAndCapitalisesNames()

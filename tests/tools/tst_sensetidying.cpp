@@ -1,0 +1,83 @@
+#include "SenseTidying.h"
+
+#include <QtTest>
+
+namespace {
+
+const SpellingDictionary &turkish()
+{
+    static const SpellingDictionary dictionary =
+        SpellingDictionary::fromText(u"0\nilaç\nkaba\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+    return dictionary;
+}
+
+// The source's labels as its typists wrote them, each usual spelling well
+// ahead of the others.
+std::vector<FreeDictEntry> labelledEntries()
+{
+    std::vector<FreeDictEntry> entries;
+    const QStringList usual{u"(A.B.D.)"_qs, u"(İng.)"_qs, u"(k. dili)"_qs, u"(ilâç)"_qs, u"(kaba.)"_qs, u"(-ted, -ting)"_qs, u"(bot.)"_qs};
+    for (const QString &label : usual)
+        for (int i = 0; i < 10; ++i)
+            entries.push_back({u"word"_qs, {}, {label + u" anlam"_qs}});
+    for (const QString &rare : {u"(ABD)"_qs, u"(T.)"_qs, u"(t)"_qs})
+        entries.push_back({u"word"_qs, {}, {rare + u" anlam"_qs}});
+    return entries;
+}
+
+} // namespace
+
+class TestSenseTidying : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesEachSenseOneWay_data()
+    {
+        QTest::addColumn<QStringList>("senses");
+        QTest::addColumn<QStringList>("tidied");
+        QTest::newRow("label spellings")
+            << QStringList{u"( ABD) otomobilin dış lastiği"_qs, u"(ing) Lordlar Kamarasında olumlu rey"_qs,
+                           u"bu (k.dili.) anlam, (A.B.D)"_qs}
+            << QStringList{u"(A.B.D.) otomobilin dış lastiği"_qs, u"(İng.) Lordlar Kamarasında olumlu rey"_qs,
+                           u"bu (k. dili) anlam, (A.B.D.)"_qs};
+        QTest::newRow("spellings too rare to join") << QStringList{u"(T.) bir, (t) iki"_qs}
+                                                    << QStringList{u"(T.) bir, (t) iki"_qs};
+        QTest::newRow("a piece of a word is no label") << QStringList{u"dioptric(ing) bilimle ilgili"_qs}
+                                                       << QStringList{u"dioptric(ing) bilimle ilgili"_qs};
+        QTest::newRow("bare abbreviations")
+            << QStringList{u"ABD, (argo) tartışma"_qs, u"ing. uçak"_qs, u"A.B.D, beysbol"_qs}
+            << QStringList{u"(A.B.D.) (argo) tartışma"_qs, u"(İng.) uçak"_qs, u"(A.B.D.) beysbol"_qs};
+        QTest::newRow("bare Turkish words stay")
+            << QStringList{u"ilâç, merhem"_qs, u"kaba. adam"_qs, u"anlam ing. sonra"_qs}
+            << QStringList{u"ilâç, merhem"_qs, u"kaba. adam"_qs, u"anlam ing. sonra"_qs};
+        QTest::newRow("stray marks of a cut line")
+            << QStringList{u". (-ted, -ting) sökmek"_qs, u")(-ted, -ting) pıhtı"_qs, u")aspirin"_qs}
+            << QStringList{u"(-ted, -ting) sökmek"_qs, u"(-ted, -ting) pıhtı"_qs, u"aspirin"_qs};
+        QTest::newRow("senses of labels only")
+            << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
+            << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
+    }
+
+    void writesEachSenseOneWay()
+    {
+        QFETCH(QStringList, senses);
+        QFETCH(QStringList, tidied);
+        SenseTidying tidying(labelledEntries(), turkish());
+        QCOMPARE(tidying.tidied({u"word"_qs, u"/wˈɜːd/"_qs, senses}).senses, tidied);
+    }
+
+    void countsWhatItChanged()
+    {
+        SenseTidying tidying(labelledEntries(), turkish());
+        tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs}});
+        const SenseTidying::Counts &counts = tidying.counts();
+        QCOMPARE(counts.bareLabels, 1);
+        QCOMPARE(counts.emptySenses, 1);
+        QCOMPARE(counts.strayMarks, 1);
+        QCOMPARE(counts.respelledLabels, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSenseTidying)
+#include "tst_sensetidying.moc"

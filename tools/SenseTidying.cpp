@@ -1,0 +1,143 @@
+#include "SenseTidying.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The fewest uses that make a spelling the label's usual one: "(T.)" and
+// "(t)" are too rare to tell whether they are one label.
+constexpr int leastUsualUses = 10;
+
+// A label in parentheses that stands on its own, its blanks inside kept out
+// of the capture: "( ABD)", "(k.dili.)", "(-ped, - ping)"; not "dioptric(al)".
+const QRegularExpression &labelInParentheses()
+{
+    static const QRegularExpression re(
+        QStringLiteral("(?<![\\p{L}'’])\\(\\s*([\\p{L}-][\\p{L}.,\\s-]{0,13}?)\\s*\\)(?![\\p{L}'’])"));
+    return re;
+}
+
+// What tells two spellings of a label apart only by dots, blanks and case.
+QString labelKey(QString spelling)
+{
+    spelling.remove(QRegularExpression(QStringLiteral("[.\\s]")));
+    spelling.replace(u'İ', u'i');
+    spelling.replace(u'I', u'ı');
+    return spelling.toLower();
+}
+
+} // namespace
+
+SenseTidying::SenseTidying(const std::vector<FreeDictEntry> &entries, const SpellingDictionary &turkish)
+    : m_turkish(turkish)
+{
+    std::map<QString, std::map<QString, int>> uses; // key → spelling → uses; ordered, so ties break the same way
+    for (const FreeDictEntry &entry : entries) {
+        for (const QString &sense : entry.senses) {
+            auto it = labelInParentheses().globalMatch(sense);
+            while (it.hasNext()) {
+                const QString label = it.next().captured(1);
+                ++uses[labelKey(label)][label];
+            }
+        }
+    }
+    for (const auto &[key, spellings] : uses) {
+        const auto usual = std::max_element(spellings.begin(), spellings.end(),
+                                            [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (usual->second >= leastUsualUses)
+            m_spelling.insert(key, usual->first);
+    }
+}
+
+QString SenseTidying::respelledLabels(const QString &sense)
+{
+    QString out;
+    qsizetype last = 0;
+    auto it = labelInParentheses().globalMatch(sense);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString usual = m_spelling.value(labelKey(match.captured(1)));
+        const QString respelled = u'(' + usual + u')';
+        if (usual.isEmpty() || respelled == match.captured())
+            continue;
+        out += QStringView(sense).mid(last, match.capturedStart() - last);
+        out += respelled;
+        last = match.capturedEnd();
+        ++m_counts.respelledLabels;
+    }
+    if (last == 0)
+        return sense;
+    out += QStringView(sense).mid(last);
+    return out;
+}
+
+// "ing. uçak" and "ABD, (argo) tartışma": a label the typist left without
+// its parentheses, at the start of the sense.
+QString SenseTidying::bareLabelEnclosed(const QString &sense)
+{
+    static const QRegularExpression bare(QStringLiteral("^([\\p{L}.]{1,10}?)[.,](?:\\s+|$)"));
+    const QRegularExpressionMatch match = bare.match(sense);
+    if (!match.hasMatch())
+        return sense;
+    const QString word = match.captured(1);
+    const QString usual = m_spelling.value(labelKey(word));
+    // Only abbreviations were left bare; "ile, vasıtasıyla" is a translation.
+    if (!usual.contains(u'.') || isTurkishWord(QString(word).remove(u'.')))
+        return sense;
+    ++m_counts.bareLabels;
+    const QString rest = sense.mid(match.capturedEnd());
+    return rest.isEmpty() ? u'(' + usual + u')' : u'(' + usual + QStringLiteral(") ") + rest;
+}
+
+QString SenseTidying::withoutStrayMarks(const QString &sense)
+{
+    qsizetype start = 0;
+    while (start < sense.size() && (QStringView(u".,;:)").contains(sense[start]) || sense[start].isSpace()))
+        ++start;
+    if (start == 0)
+        return sense;
+    ++m_counts.strayMarks;
+    return sense.mid(start);
+}
+
+// The reference spells "ilaç" as today's Turkish does; the source still
+// writes "ilâç".
+bool SenseTidying::isTurkishWord(QString word) const
+{
+    if (m_turkish.contains(word))
+        return true;
+    word.replace(u'â', u'a').replace(u'î', u'i').replace(u'û', u'u');
+    return m_turkish.contains(word);
+}
+
+bool SenseTidying::holdsOnlyLabels(const QString &sense) const
+{
+    QString rest;
+    qsizetype last = 0;
+    auto it = labelInParentheses().globalMatch(sense);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!m_spelling.contains(labelKey(match.captured(1))))
+            continue;
+        rest += QStringView(sense).mid(last, match.capturedStart() - last);
+        last = match.capturedEnd();
+    }
+    rest += QStringView(sense).mid(last);
+    return std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
+{
+    QStringList senses;
+    for (const QString &sense : std::as_const(entry.senses)) {
+        const QString tidy = respelledLabels(bareLabelEnclosed(withoutStrayMarks(sense)));
+        if (holdsOnlyLabels(tidy))
+            ++m_counts.emptySenses;
+        else
+            senses.append(tidy);
+    }
+    entry.senses = senses;
+    return entry;
+}

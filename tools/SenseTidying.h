@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FreeDictEntry.h"
+#include "SpellingDictionary.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+// The English–Turkish source was typed by many hands, each writing the
+// subject labels its own way: "(A.B.D.)", "(A.B.D)", "(ABD)", "( ABD)" and a
+// bare "ABD," are one label, as are "(İng.)", "(ing)" and "ing.". Senses
+// also begin with the stray ". " or ")" of a line that was cut, or hold
+// nothing but labels once the word they labelled was lost ("ing. (bot.)").
+// Tidying writes each label the way the source writes it most often, drops
+// the stray marks and the senses that translate nothing.
+class SenseTidying
+{
+public:
+    struct Counts
+    {
+        int respelledLabels = 0;
+        int bareLabels = 0;
+        int strayMarks = 0;
+        int emptySenses = 0;
+    };
+
+    // Learns each label's spellings from the entries. A bare word is taken
+    // for a label only when the label is an abbreviation and `turkish` does
+    // not know the word ("ilâç," is Turkish, "ing." is not).
+    SenseTidying(const std::vector<FreeDictEntry> &entries, const SpellingDictionary &turkish);
+
+    // Changes only the senses; an entry left without senses keeps none.
+    FreeDictEntry tidied(FreeDictEntry entry);
+    const Counts &counts() const { return m_counts; }
+
+private:
+    QString respelledLabels(const QString &sense);
+    QString bareLabelEnclosed(const QString &sense);
+    QString withoutStrayMarks(const QString &sense);
+    bool holdsOnlyLabels(const QString &sense) const;
+    bool isTurkishWord(QString word) const;
+
+    const SpellingDictionary &m_turkish;
+    QHash<QString, QString> m_spelling; // a label's letters, lower-cased → its usual spelling
+    Counts m_counts;
+};
