@@ -1,6 +1,7 @@
 #include "DatabaseBuild.h"
 
 #include "ConverterRepair.h"
+#include "CrossReferences.h"
 #include "DictdReader.h"
 #include "GlossaryFilter.h"
 #include "MoCatalogue.h"
@@ -137,11 +138,22 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
                           .arg(tidied.emptySenses);
-        for (const FreeDictEntry &entry : englishEntries) {
-            std::vector<FreeDictEntry> words = RunOnLayout::separated(entry);
-            m_rows[EnglishTurkish].push_back({entry.headword, RunOnLayout::laidOut(words)});
+        std::vector<std::vector<FreeDictEntry>> separatedEntries;
+        separatedEntries.reserve(englishEntries.size());
+        for (const FreeDictEntry &entry : englishEntries)
+            separatedEntries.push_back(RunOnLayout::separated(entry));
+        const CrossReferences references(separatedEntries);
+        int followedReferences = 0;
+        for (std::vector<FreeDictEntry> &words : separatedEntries) {
+            std::vector<FreeDictEntry> shown = words;
+            if (std::optional<FreeDictEntry> main = references.followed(words.front())) {
+                shown.insert(shown.begin() + 1, std::move(*main));
+                ++followedReferences;
+            }
+            m_rows[EnglishTurkish].push_back({words.front().headword, RunOnLayout::laidOut(shown)});
             std::move(words.begin(), words.end(), std::back_inserter(m_englishWords));
         }
+        m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1\n").arg(followedReferences);
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
