@@ -6,6 +6,7 @@
 #include "GlossaryFilter.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
+#include "RunOnHeadwords.h"
 #include "RunOnLayout.h"
 #include "ScanningRepair.h"
 #include "SenseTidying.h"
@@ -143,6 +144,7 @@ void DatabaseBuild::addFreeDict()
         for (const FreeDictEntry &entry : englishEntries)
             separatedEntries.push_back(RunOnLayout::separated(entry));
         const CrossReferences references(separatedEntries);
+        const std::vector<DictionaryRow> runOnRows = RunOnHeadwords::rows(separatedEntries, m_englishSpelling);
         int followedReferences = 0;
         for (std::vector<FreeDictEntry> &words : separatedEntries) {
             std::vector<FreeDictEntry> shown = words;
@@ -153,7 +155,11 @@ void DatabaseBuild::addFreeDict()
             m_rows[EnglishTurkish].push_back({words.front().headword, RunOnLayout::laidOut(shown)});
             std::move(words.begin(), words.end(), std::back_inserter(m_englishWords));
         }
-        m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1\n").arg(followedReferences);
+        m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), runOnRows.begin(), runOnRows.end());
+        m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1; kendi maddesi olan türetilmiş "
+                                     "sözcük: %2\n")
+                          .arg(followedReferences)
+                          .arg(runOnRows.size());
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
