@@ -15,6 +15,13 @@ bool isEnglish(const QString &headword, const SpellingDictionary &english)
     return std::all_of(words.begin(), words.end(), [&english](const QString &word) { return english.contains(word); });
 }
 
+// A line end split "willfully" into "will fully", two English words.
+QString joinedIfSplit(const QString &headword, const SpellingDictionary &english)
+{
+    const QString joined = QString(headword).remove(u' ');
+    return joined != headword && english.contains(joined) ? joined : headword;
+}
+
 } // namespace
 
 std::vector<DictionaryRow> RunOnHeadwords::rows(const std::vector<std::vector<FreeDictEntry>> &entries,
@@ -27,11 +34,12 @@ std::vector<DictionaryRow> RunOnHeadwords::rows(const std::vector<std::vector<Fr
     for (const std::vector<FreeDictEntry> &separated : entries) {
         const QString &main = separated.front().headword;
         for (auto runOn = separated.begin() + 1; runOn != separated.end(); ++runOn) {
-            const QString key = runOn->headword.toLower();
-            if (runOn->senses.isEmpty() || known.contains(key) || !isEnglish(runOn->headword, english))
+            const QString headword = joinedIfSplit(runOn->headword, english);
+            const QString key = headword.toLower();
+            if (runOn->senses.isEmpty() || known.contains(key) || !isEnglish(headword, english))
                 continue;
             known.insert(key);
-            rows.push_back({runOn->headword, FreeDictEntry::numberedSenses(runOn->senses) + QStringLiteral("\n(bak.) ") + main});
+            rows.push_back({headword, FreeDictEntry::numberedSenses(runOn->senses) + QStringLiteral("\n(bak.) ") + main});
         }
     }
     return rows;
