@@ -12,12 +12,19 @@ namespace {
 
 constexpr qsizetype longestRendering = 3; // words
 constexpr int senseRankStep = 100;        // a later sense ranks below every place in an earlier one
+constexpr int figurativeRank = 1000 * senseRankStep; // below every plain sense
 
 // "well-known" and "well known" are one English word, listed as it comes
 // first.
 QString translationKey(const QString &english)
 {
     return english.toLower().replace(u'-', u' ');
+}
+
+const QRegularExpression &figurativeLabel()
+{
+    static const QRegularExpression re(QStringLiteral("\\((?:k\\.\\s?dili|argo|mec|şaka|kaba)\\.?\\)"));
+    return re;
 }
 
 const QRegularExpression &capitalLabel()
@@ -166,6 +173,9 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
             // rendering is capitalised too: "Miss" is "Bayan", yet the word is
             // "bayan". Such a spelling stands only where no other is known.
             const bool capitalised = entry.senses[sense].contains(capitalLabel());
+            // "shenanigans" is "açıkgözlük" only in colloquial speech; the plain
+            // senses of other words come first.
+            const int figurative = entry.senses[sense].contains(figurativeLabel()) ? figurativeRank : 0;
             for (qsizetype place = 0; place < found.size(); ++place) {
                 const QString &turkish = found[place];
                 const QString turkishKey = fold(turkish);
@@ -173,7 +183,7 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
                 int &votes = article.spellings[turkish];
                 if (!capitalised)
                     ++votes;
-                const int rank = static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
+                const int rank = figurative + static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
                 auto it = article.translations.find(englishKey);
                 if (it == article.translations.end())
                     it = article.translations.insert(englishKey, {english, rank, weight});

@@ -135,6 +135,9 @@ private slots:
             << QStringList{u"tick\n1. tıklamak\n2. tıklamak, tıkırdamak\n3. kene\n"_qs, u"click\ntıklamak\n"_qs,
                            u"click\ntıklamak\n"_qs}
             << u"tıklamak"_qs << u"click, tick"_qs;
+        QTest::newRow("a colloquial sense after the plain ones")
+            << QStringList{u"shenanigans\n(k. dili) açıkgözlük\n"_qs, u"alertness\n1. uyanıklık\n2. açıkgözlük\n"_qs}
+            << u"açıkgözlük"_qs << u"alertness, shenanigans"_qs;
         QTest::newRow("a plural beside its word") << QStringList{u"years\nyıl\n"_qs, u"year\nyıl\n"_qs}
                                                   << u"yıl"_qs << u"year"_qs;
         QTest::newRow("a compound spelled two ways") << QStringList{u"well-known\nünlü\n"_qs, u"well known\nünlü\n"_qs}
