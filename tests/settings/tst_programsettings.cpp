@@ -1,3 +1,4 @@
+#include "EmptySettingsFolder.h"
 #include "settings/DatabasePassword.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Pairs = QList<QPair<QString, QString>>;
@@ -27,15 +27,13 @@ class TestProgramSettings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<EmptySettingsFolder> m_settingsFolder;
 
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+        m_settingsFolder = std::make_unique<EmptySettingsFolder>();
         ProgramSettings = {};
-        QLocale::setDefault(QLocale::c());
     }
 
     void integerConversion_data()
