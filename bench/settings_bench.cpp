@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QLatin1String("/settings-bench-XXXXXX")
                                   : QString());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
-    ProgramSettings = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
+    programSettings = {1, 1, 1, 'K', QStringLiteral("DejaVu Sans"), 3, 0};
     saveProgramSettings();
 
     const QString recentSearches = Settings::recentSearchesSection;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,6 +50,25 @@ bool isEndingLikeWord(const QString &word)
     static const QStringList endings =
         QStringLiteral("led ling ted ter tics ology wards ward ness less ment able ship ful ism ist ite ian ous").split(u' ');
     return endings.contains(word);
+}
+
+// `text` with each word that `word` matches replaced by its corrected
+// reading, which is the word itself when no reading is certain. A reading is
+// as long as the word, so later matches keep their places in the copy.
+QString withWordsCorrected(const QString &text, const QRegularExpression &word,
+                           const std::function<QString(const QString &)> &correctedReading)
+{
+    QString out = text;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured();
+        const QString reading = correctedReading(found);
+        Q_ASSERT(reading.size() == found.size());
+        if (reading != found)
+            out.replace(match.capturedStart(), found.size(), reading);
+    }
+    return out;
 }
 
 } // namespace
@@ -166,23 +186,17 @@ QString ScanningRepair::correctedCapitalI(const QString &text) const
     static const QRegularExpression word(QStringLiteral("(?<!\\p{L})\\p{Ll}*I\\p{Ll}[\\p{Ll}I]*"));
     if (!text.contains(u'I'))
         return text;
-    QString out = text;
-    auto it = word.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString found = match.captured();
+    return withWordsCorrected(text, word, [this](const QString &found) -> QString {
         if (m_turkish.isName(found) || m_english.isName(found))
-            continue; // "Irak"
+            return found; // "Irak"
         QStringList readings;
         for (QChar meant : {u'l', u'ı', u'i'}) {
             const QString reading = QString(found).replace(u'I', meant);
             if (m_turkish.containsLowerCase(reading) || m_english.containsLowerCase(reading))
                 readings.append(reading);
         }
-        if (readings.size() == 1) // the same length, so later matches keep their places
-            out.replace(match.capturedStart(), found.size(), readings.front());
-    }
-    return out;
+        return readings.size() == 1 ? readings.front() : found;
+    });
 }
 
 QString ScanningRepair::correctedTurkishLetters(const QString &text) const
@@ -190,14 +204,10 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
     static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestRepairable));
     if (m_turkish.isEmpty())
         return text;
-    QString out = text;
-    auto it = word.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString found = match.captured();
+    return withWordsCorrected(text, word, [this](const QString &found) -> QString {
         // "gecesi" is "gece" with an ending, not a misread "geçesi".
         if (m_turkish.contains(found) || isEnglishWord(found) || m_turkish.isFormOfWord(found))
-            continue;
+            return found;
         QSet<QString> readings;
         for (const auto &[plain, turkish] : plainForTurkish) {
             for (qsizetype at = found.indexOf(QChar(plain)); at >= 0; at = found.indexOf(QChar(plain), at + 1)) {
@@ -207,10 +217,8 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
                     readings.insert(reading);
             }
         }
-        if (readings.size() == 1) // the same length, so later matches keep their places
-            out.replace(match.capturedStart(), found.size(), *readings.begin());
-    }
-    return out;
+        return readings.size() == 1 ? *readings.begin() : found;
+    });
 }
 
 std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)

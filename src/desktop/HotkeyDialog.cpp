@@ -91,13 +91,13 @@ void HotkeyDialog::selectionChanged()
 
 void HotkeyDialog::okClicked()
 {
-    ProgramSettings.hotkey = m_hotkeyBox->selectedKey();
+    programSettings.hotkey = m_hotkeyBox->selectedKey();
     accept();
 }
 
 void HotkeyDialog::cancelClicked()
 {
-    ProgramSettings.hotkey = 0;
+    programSettings.hotkey = 0;
     reject();
 }
 
@@ -106,7 +106,7 @@ void HotkeyDialog::cancelClicked()
 void HotkeyDialog::done(int result)
 {
     Procedure(Procedure::OnError::Ignore)([] {
-        saveSetting(Settings::hotkey, ProgramSettings.hotkey);
+        saveSetting(Settings::hotkey, programSettings.hotkey);
     });
     QDialog::done(result);
 }

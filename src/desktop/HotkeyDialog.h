@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // "Kısayol Belirleme": the first-use choice of the capture key. It sets
-// ProgramSettings.hotkey and stores it under "Kisayol Tusu" however it
+// programSettings.hotkey and stores it under "Kisayol Tusu" however it
 // closes; registering the key is the caller's business.
 class HotkeyDialog : public QDialog
 {

@@ -145,14 +145,14 @@ void MainWindow::load()
     step([&] { restorePosition(); });
     step([&] {
         if (m_commandLine == QStringList{QStringLiteral("-simge")})
-            ProgramSettings.runInBackground = 1; // for this run only, never stored
+            programSettings.runInBackground = 1; // for this run only, never stored
     });
     step([&] {
-        if (ProgramSettings.runInBackground == 1)
+        if (programSettings.runInBackground == 1)
             showTrayIcon();
     });
     step([&] {
-        if (ProgramSettings.keepRecentSearches == 1)
+        if (programSettings.keepRecentSearches == 1)
             loadRecentSearches(*m_controls.searchBox, Settings::recentSearchesSection);
     });
     step([&] { askFirstUseQuestion(); });
@@ -231,7 +231,7 @@ void MainWindow::askFirstUseQuestion()
         if (m_dialogs.hotkeyFirstUse)
             m_dialogs.hotkeyFirstUse();
     } else {
-        saveSetting(Settings::hotkey, ProgramSettings.hotkey);
+        saveSetting(Settings::hotkey, programSettings.hotkey);
     }
 }
 
@@ -322,7 +322,7 @@ void MainWindow::searchWord()
             step([&] { showStatus(LookupText::notFound); });
         } else {
             step([&] {
-                if (ProgramSettings.keepRecentSearches == 1)
+                if (programSettings.keepRecentSearches == 1)
                     addRecentSearch(*d.searchBox, Settings::recentSearchesSection);
             });
             step([&] {
@@ -440,9 +440,9 @@ void MainWindow::copyMeaning()
 
 void MainWindow::styleMeaningBox()
 {
-    m_controls.meaningBox->restyle(FontFamilies::resolved(ProgramSettings.fontName),
-                                                   FontSizes.at(size_t(ProgramSettings.fontSize)),
-                                                   backgroundColour(ProgramSettings.background),
+    m_controls.meaningBox->restyle(FontFamilies::resolved(programSettings.fontName),
+                                                   FontSizes.at(size_t(programSettings.fontSize)),
+                                                   backgroundColour(programSettings.background),
                                                    m_twips.toPixels(meaningMargin));
 }
 
@@ -509,7 +509,7 @@ void MainWindow::registerHotkeys()
 {
     if (!m_keys)
         return;
-    showKeysProblem(m_keys->registerKeys(ProgramSettings.hotkey));
+    showKeysProblem(m_keys->registerKeys(programSettings.hotkey));
 }
 
 void MainWindow::trayAppeared()
@@ -666,7 +666,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     const bool userCloses = !m_programCloses;
     m_programCloses = false;
     if (userCloses) {
-        if (ProgramSettings.runInBackground == 1) {
+        if (programSettings.runInBackground == 1) {
             event->ignore();
             if (trayAvailable())
                 hide();

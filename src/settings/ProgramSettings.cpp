@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-Preferences ProgramSettings;
+Preferences programSettings;
 
 const std::array<const char *, FontSizeCount> FontSizeNames{"En Küçük", "Küçük", "Orta", "Büyük", "En Büyük"};
 const std::array<const char *, BackgroundCount> BackgroundNames{"Beyaz", "Mor", "Turkuaz", "Yeşil", "Sarı", "Zemin Rengi"};
@@ -40,20 +40,20 @@ Preferences defaultPreferences()
 
 void readProgramSettings()
 {
-    ProgramSettings.startWithSession = intSetting(Settings::startWithSession);
-    ProgramSettings.runInBackground = intSetting(Settings::runInBackground);
-    ProgramSettings.keepRecentSearches = intSetting(Settings::keepRecentSearches);
+    programSettings.startWithSession = intSetting(Settings::startWithSession);
+    programSettings.runInBackground = intSetting(Settings::runInBackground);
+    programSettings.keepRecentSearches = intSetting(Settings::keepRecentSearches);
     // No key yet: the first run, and the hotkey stays as it is.
     if (isSettingStored(Settings::hotkey))
-        ProgramSettings.hotkey = intSetting(Settings::hotkey);
-    ProgramSettings.fontName = readSetting(Settings::fontName).toString();
-    ProgramSettings.fontSize = qint16(intSetting(Settings::fontSize));
-    ProgramSettings.background = qint16(intSetting(Settings::background));
+        programSettings.hotkey = intSetting(Settings::hotkey);
+    programSettings.fontName = readSetting(Settings::fontName).toString();
+    programSettings.fontSize = qint16(intSetting(Settings::fontSize));
+    programSettings.background = qint16(intSetting(Settings::background));
 }
 
 void saveProgramSettings()
 {
-    const Preferences &p = ProgramSettings;
+    const Preferences &p = programSettings;
     saveSettings(SettingsApplication, Settings::section,
                  {stored(Settings::startWithSession, p.startWithSession),
                   stored(Settings::runInBackground, p.runInBackground),

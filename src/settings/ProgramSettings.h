@@ -20,7 +20,7 @@ struct Preferences
     qint16 background = 0;
 };
 
-extern Preferences ProgramSettings;
+extern Preferences programSettings;
 
 // The preferences as the settings table's defaults give them: what the
 // settings dialog's "İlk Ayarlar" shows.

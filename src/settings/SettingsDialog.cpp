@@ -217,7 +217,7 @@ void SettingsDialog::showPreferences(const Preferences &preferences)
 
 void SettingsDialog::showStoredSettings()
 {
-    showPreferences(ProgramSettings);
+    showPreferences(programSettings);
     m_okButton->setEnabled(false);
 }
 
@@ -243,7 +243,7 @@ void SettingsDialog::startWithSessionToggled()
         m_runInBackgroundBox->setChecked(true);
         m_runInBackgroundBox->setEnabled(false);
     } else {
-        m_runInBackgroundBox->setChecked(ProgramSettings.runInBackground == 1);
+        m_runInBackgroundBox->setChecked(programSettings.runInBackground == 1);
         m_runInBackgroundBox->setEnabled(true);
     }
     if (isUsersChange(m_startWithSessionBox))
@@ -307,7 +307,7 @@ void SettingsDialog::restyleSampleBackground()
 
 void SettingsDialog::writeAutostartEntry()
 {
-    if (ProgramSettings.startWithSession != 1) {
+    if (programSettings.startWithSession != 1) {
         removeAutostartEntry(AutostartName);
         return;
     }
@@ -327,13 +327,13 @@ void SettingsDialog::confirm()
     Procedure silent(Procedure::OnError::Ignore);
     Procedure *runner = &reporting;
     const auto step = [&runner](const std::function<void()> &statement) { (*runner)(statement); };
-    const Preferences before = ProgramSettings;
+    const Preferences before = programSettings;
 
-    step([&] { ProgramSettings.startWithSession = flagOf(m_startWithSessionBox); });
+    step([&] { programSettings.startWithSession = flagOf(m_startWithSessionBox); });
     step([&] { writeAutostartEntry(); });
 
-    step([&] { ProgramSettings.runInBackground = flagOf(m_runInBackgroundBox); });
-    if (ProgramSettings.runInBackground != 1) {
+    step([&] { programSettings.runInBackground = flagOf(m_runInBackgroundBox); });
+    if (programSettings.runInBackground != 1) {
         step([&] { m_mainWindow.hideTrayIcon(); });
         step([&] { hide(); });
         step([&] { m_mainWindow.showWindow(); });
@@ -341,21 +341,21 @@ void SettingsDialog::confirm()
         step([&] { m_mainWindow.showTrayIcon(); });
     }
 
-    step([&] { ProgramSettings.keepRecentSearches = flagOf(m_keepRecentSearchesBox); });
-    if (ProgramSettings.keepRecentSearches == 0) {
+    step([&] { programSettings.keepRecentSearches = flagOf(m_keepRecentSearchesBox); });
+    if (programSettings.keepRecentSearches == 0) {
         step([&] { m_mainWindow.clearRecentSearches(); });
         // Nothing stored yet is nothing to delete.
         silent([] { deleteSetting(SettingsApplication, Settings::recentSearchesSection); });
         runner = &silent;
     }
 
-    step([&] { ProgramSettings.hotkey = m_hotkeyBox->selectedKey(); });
-    step([&] { ProgramSettings.fontName = m_fontBox->currentText(); });
-    step([&] { ProgramSettings.fontSize = qint16(m_fontSizeBox->currentIndex()); });
-    step([&] { ProgramSettings.background = qint16(m_backgroundBox->currentIndex()); });
+    step([&] { programSettings.hotkey = m_hotkeyBox->selectedKey(); });
+    step([&] { programSettings.fontName = m_fontBox->currentText(); });
+    step([&] { programSettings.fontSize = qint16(m_fontSizeBox->currentIndex()); });
+    step([&] { programSettings.background = qint16(m_backgroundBox->currentIndex()); });
     step([] { saveProgramSettings(); });
     step([&] {
-        const PreferenceChanges changes = changedPreferences(before, ProgramSettings);
+        const PreferenceChanges changes = changedPreferences(before, programSettings);
         if (changes != PreferenceChanges())
             emit preferencesChanged(changes);
     });

@@ -13,7 +13,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 
-// "Ayarlar": the seven preferences of ProgramSettings, with a preview of the
+// "Ayarlar": the seven preferences of programSettings, with a preview of the
 // meaning box's font. It shows the preferences in effect, as the program
 // read them at start (with this run's own background mode, -simge) and as
 // every confirmation left them; nothing changes, in memory or on disk,

@@ -54,7 +54,7 @@ class TestStartup : public QObject
                                 splash != nullptr,
                                 QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor,
                                 database != nullptr && database == dictionaryDatabase(),
-                                ProgramSettings.fontName};
+                                programSettings.fontName};
                     fakeMainWindowLoad(splash);
                     return &m_mainWindow;
                 },
@@ -75,7 +75,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath(u"config"_qs)));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home->filePath(u"run"_qs)));
         m_atLoad = {};
-        ProgramSettings = {};
+        programSettings = {};
         setDictionaryDatabase(nullptr);
     }
 

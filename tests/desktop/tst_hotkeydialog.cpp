@@ -31,7 +31,7 @@ void TestHotkeyDialog::init()
 {
     m_configFolder = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", m_configFolder->path().toUtf8());
-    ProgramSettings = {};
+    programSettings = {};
     m_form = std::make_unique<HotkeyDialog>();
 }
 
@@ -100,7 +100,7 @@ void TestHotkeyDialog::everyCloseStoresTheKey()
     QFETCH(QString, label);
     QFETCH(int, keyAfter);
 
-    ProgramSettings.hotkey = previousHotkey;
+    programSettings.hotkey = previousHotkey;
     m_form->selectKey(previousHotkey);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -127,7 +127,7 @@ void TestHotkeyDialog::everyCloseStoresTheKey()
         m_form->close();
 
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(ProgramSettings.hotkey, keyAfter);
+    QCOMPARE(programSettings.hotkey, keyAfter);
     QCOMPARE(storedHotkey(), QString::number(keyAfter));
 }
 

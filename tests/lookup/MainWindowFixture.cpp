@@ -56,7 +56,7 @@ void resetSettings(bool firstUse)
     QDir(settingsFolder).removeRecursively();
     if (!firstUse)
         saveSetting(SettingsApplication, Settings::section, Settings::hotkey.key, QStringLiteral("0"));
-    ProgramSettings = {};
+    programSettings = {};
     readProgramSettings();
 }
 

@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QStringList, commandLine);
         QFETCH(int, inBackground);
-        ProgramSettings.runInBackground = inBackground;
+        programSettings.runInBackground = inBackground;
         Window p(commandLine);
         QTEST(p.form->isVisible(), "visible");
         QTEST(p.trayIcon.visible, "icon");
@@ -221,7 +221,7 @@ private slots:
     {
         QFETCH(QStringList, commandLine);
         QFETCH(bool, closed);
-        ProgramSettings.runInBackground = 1;
+        programSettings.runInBackground = 1;
         FakeTrayIcon tray;
         tray.available = false;
         MainWindow form(dictionaries(), nullptr, nullptr, commandLine);
@@ -350,7 +350,7 @@ private slots:
 
     void titleBarCloseAsksAndNoKeepsItOpen()
     {
-        ProgramSettings.runInBackground = 0;
+        programSettings.runInBackground = 0;
         Window p;
         QString question;
         answerNextMessageBox(QMessageBox::No, &question);
@@ -362,7 +362,7 @@ private slots:
 
     void confirmedCloseStoresAndEnds()
     {
-        ProgramSettings.runInBackground = 0;
+        programSettings.runInBackground = 0;
         Window p;
         p.form->selectDictionary(2);
         p.form->move(p.form->twips().toPixels(600), p.form->twips().toPixels(900));
@@ -398,7 +398,7 @@ private slots:
 
         p.form->setDialogs({.settings = [&](bool fontName) {
             openedAddresses << fontName;
-            ProgramSettings.hotkey = 'K';
+            programSettings.hotkey = 'K';
             p.form->applyPreferenceChanges(PreferenceChange::Hotkey);
         }});
         p.form->menus().fontSettingsAction->trigger();
@@ -430,7 +430,7 @@ private slots:
         MeaningBox *box = p.form->controls().meaningBox;
         const QFont font = box->font();
         const QStringList keyCalls = p.keys.calls;
-        Preferences expected = ProgramSettings;
+        Preferences expected = programSettings;
         expected.background = 4;
 
         p.form->menus().fontSettingsAction->trigger();
@@ -441,9 +441,9 @@ private slots:
         QCOMPARE(p.keys.calls, keyCalls);
         QVERIFY(p.trayIcon.visible);
         QCOMPARE(p.box().currentText(), u"kitap"_qs);
-        QCOMPARE(changedPreferences(expected, ProgramSettings), PreferenceChanges());
+        QCOMPARE(changedPreferences(expected, programSettings), PreferenceChanges());
         readProgramSettings(); // as stored
-        QCOMPARE(changedPreferences(expected, ProgramSettings), PreferenceChanges());
+        QCOMPARE(changedPreferences(expected, programSettings), PreferenceChanges());
     }
 
     void showCommandRestoresAndActivates()
@@ -460,8 +460,8 @@ private slots:
         MeaningBox *box = p.form->controls().meaningBox;
         QCOMPARE(box->font().pointSize(), FontSizes[3]);
         typeText(p.box().lineEdit(), u"kitap"_qs);
-        ProgramSettings.fontSize = 4;
-        ProgramSettings.background = 2;
+        programSettings.fontSize = 4;
+        programSettings.background = 2;
         p.form->applyPreferenceChanges(PreferenceChange::FontSize | PreferenceChange::Background);
         QCOMPARE(p.keys.calls.size(), 1); // the keys stay as they were
         QCOMPARE(box->font().pointSize(), FontSizes[4]);

@@ -129,14 +129,14 @@ private slots:
     void keptOnlyWhenTheOptionIsOn()
     {
         saveSetting(SettingsApplication, Settings::recentSearchesSection, u"Sira-1"_qs, u"eski"_qs);
-        ProgramSettings.keepRecentSearches = 0;
+        programSettings.keepRecentSearches = 0;
         Window p;
         QCOMPARE(p.box().count(), 0);
         p.box().setEditText(u"ak"_qs);
         QCOMPARE(p.box().count(), 0);
         QCOMPARE(storedPairs().size(), 1);
 
-        ProgramSettings.keepRecentSearches = 1;
+        programSettings.keepRecentSearches = 1;
         p.box().setEditText(u"ağ"_qs);
         p.form->clearRecentSearches();
         QCOMPARE(p.box().count(), 0);

@@ -18,6 +18,16 @@
 
 namespace {
 const QString realFrontend = QStringLiteral("/usr/libexec/xdg-desktop-portal");
+
+// Keys made against the portal, with both of their signals watched from the start.
+struct WatchedKeys
+{
+    explicit WatchedKeys(const QDBusConnection &connection) : keys(connection) {}
+
+    PortalGlobalKeys keys;
+    QSignalSpy pressed{&keys, &GlobalKeys::pressed};
+    QSignalSpy unavailable{&keys, &GlobalKeys::unavailable};
+};
 } // namespace
 
 class TestPortalGlobalKeys : public QObject
@@ -29,6 +39,7 @@ class TestPortalGlobalKeys : public QObject
     std::unique_ptr<PeerProcess> m_portal, m_frontend;
     QString m_address;
     std::unique_ptr<QDBusConnection> m_connection;
+    std::unique_ptr<WatchedKeys> m_keys;
 
     void startPortal(const QString &flavour)
     {
@@ -39,6 +50,7 @@ class TestPortalGlobalKeys : public QObject
 
     void startRealFrontend()
     {
+        QVERIFY2(QFile::exists(realFrontend), "xdg-desktop-portal is installed by scripts/setup.sh");
         startPortal(u"backend"_qs);
         const QString portals = m_dir->filePath(u"portals"_qs);
         QDir().mkpath(portals);
@@ -54,6 +66,17 @@ class TestPortalGlobalKeys : public QObject
                                                    PeerProcess::Diagnostics::Hidden);
         QTRY_VERIFY_WITH_TIMEOUT(
             m_connection->interface()->isServiceRegistered(u"org.freedesktop.portal.Desktop"_qs).value(), 10000);
+    }
+
+    // `portal` is a flavour of the stand-in, or the real frontend in front of it.
+    WatchedKeys &startKeys(const QString &portal)
+    {
+        if (portal == u"real frontend")
+            startRealFrontend();
+        else
+            startPortal(portal);
+        m_keys = std::make_unique<WatchedKeys>(*m_connection);
+        return *m_keys;
     }
 
     void activate(const QString &session, const QString &shortcut)
@@ -80,6 +103,7 @@ private slots:
 
     void cleanup()
     {
+        m_keys.reset();
         m_frontend.reset();
         m_portal.reset();
         const QString name = m_connection->name();
@@ -99,17 +123,8 @@ private slots:
     void keysAreBoundAndPressed()
     {
         QFETCH(QString, portal);
-        if (portal == u"real frontend") {
-            QVERIFY2(QFile::exists(realFrontend), "xdg-desktop-portal is installed by scripts/setup.sh");
-            startRealFrontend();
-        } else {
-            startPortal(portal);
-        }
+        auto &[keys, pressed, unavailable] = startKeys(portal);
         QVERIFY(PortalGlobalKeys::isOffered(*m_connection));
-
-        PortalGlobalKeys keys(*m_connection);
-        QSignalSpy pressed(&keys, &GlobalKeys::pressed);
-        QSignalSpy unavailable(&keys, &GlobalKeys::unavailable);
         QCOMPARE(keys.registerKeys('K'), QString());
         // Each key once, whichever call the portal registers them from.
         QTRY_VERIFY_WITH_TIMEOUT(m_portal->hasLine(u"bound mute CTRL+KP_Multiply"_qs), 10000);
@@ -156,9 +171,7 @@ private slots:
     void aRefusalIsToldOnceWithTheCommandToBind()
     {
         QFETCH(QString, portal);
-        startPortal(portal);
-        PortalGlobalKeys keys(*m_connection);
-        QSignalSpy unavailable(&keys, &GlobalKeys::unavailable);
+        auto &[keys, pressed, unavailable] = startKeys(portal);
         QCOMPARE(keys.registerKeys('K'), QString());
         QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 10000);
         const QString problem = unavailable.first().first().toString();
@@ -174,9 +187,7 @@ private slots:
 
     void withoutTheCaptureLetterOnlyTheOtherKeysAreBound()
     {
-        startPortal(u"standard"_qs);
-        PortalGlobalKeys keys(*m_connection);
-        keys.registerKeys(0);
+        startKeys(u"standard"_qs).keys.registerKeys(0);
         QTRY_VERIFY_WITH_TIMEOUT(m_portal->hasLine(u"bound mute CTRL+KP_Multiply"_qs), 10000);
         QVERIFY(m_portal->lines().filter(u"look-up-selection"_qs).isEmpty());
     }

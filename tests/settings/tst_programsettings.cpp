@@ -1,3 +1,4 @@
+#include "EmptySettingsFolder.h"
 #include "settings/DatabasePassword.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using Pairs = QList<QPair<QString, QString>>;
@@ -27,15 +27,13 @@ class TestProgramSettings : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<EmptySettingsFolder> m_settingsFolder;
 
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        ProgramSettings = {};
-        QLocale::setDefault(QLocale::c());
+        m_settingsFolder = std::make_unique<EmptySettingsFolder>();
+        programSettings = {};
     }
 
     void integerConversion_data()
@@ -86,15 +84,15 @@ private slots:
 
     void anEmptyStoreGivesTheDefaults()
     {
-        ProgramSettings.hotkey = 75;
+        programSettings.hotkey = 75;
         readProgramSettings();
-        QCOMPARE(ProgramSettings.startWithSession, 1);
-        QCOMPARE(ProgramSettings.runInBackground, 1);
-        QCOMPARE(ProgramSettings.keepRecentSearches, 1);
-        QCOMPARE(ProgramSettings.hotkey, 75); // no key: left as it was
-        QCOMPARE(ProgramSettings.fontName, u"Arial"_qs);
-        QCOMPARE(ProgramSettings.fontSize, qint16(3));
-        QCOMPARE(ProgramSettings.background, qint16(0));
+        QCOMPARE(programSettings.startWithSession, 1);
+        QCOMPARE(programSettings.runInBackground, 1);
+        QCOMPARE(programSettings.keepRecentSearches, 1);
+        QCOMPARE(programSettings.hotkey, 75); // no key: left as it was
+        QCOMPARE(programSettings.fontName, u"Arial"_qs);
+        QCOMPARE(programSettings.fontSize, qint16(3));
+        QCOMPARE(programSettings.background, qint16(0));
         QCOMPARE(readLastDictionary(), 0);
         QVERIFY(!readTopMargin() && !readLeftMargin());
         QCOMPARE(databasePassword(), u"pEv218"_qs);
@@ -103,20 +101,20 @@ private slots:
 
     void savesTheSevenKeysInOrderAndReadsThemBack()
     {
-        ProgramSettings = {0, 1, 0, 'K', u"DejaVu Serif"_qs, 4, 5};
+        programSettings = {0, 1, 0, 'K', u"DejaVu Serif"_qs, 4, 5};
         saveProgramSettings();
         const Pairs expected{{u"Baslangicta Acilsin"_qs, u"0"_qs}, {u"Arka Planda Calissin"_qs, u"1"_qs},
                              {u"Aranan Sozcukleri Sakla"_qs, u"0"_qs}, {u"Kisayol Tusu"_qs, u"75"_qs},
                              {u"Yazi Tipi"_qs, u"DejaVu Serif"_qs}, {u"Yazi Boyutu"_qs, u"4"_qs},
                              {u"Zemin Rengi"_qs, u"5"_qs}};
         QCOMPARE(getAllSettings(SettingsApplication, u"Ayarlar"_qs), expected);
-        ProgramSettings = {};
+        programSettings = {};
         readProgramSettings();
-        QCOMPARE(ProgramSettings.hotkey, 75);
-        QCOMPARE(ProgramSettings.fontName, u"DejaVu Serif"_qs);
-        QCOMPARE(ProgramSettings.background, qint16(5));
-        QCOMPARE(ProgramSettings.runInBackground, 1);
-        QCOMPARE(ProgramSettings.startWithSession, 0);
+        QCOMPARE(programSettings.hotkey, 75);
+        QCOMPARE(programSettings.fontName, u"DejaVu Serif"_qs);
+        QCOMPARE(programSettings.background, qint16(5));
+        QCOMPARE(programSettings.runInBackground, 1);
+        QCOMPARE(programSettings.startWithSession, 0);
     }
 
     // Whatever the file holds, every reader gets a valid value.
@@ -146,17 +144,17 @@ private slots:
               Settings::fontName.key, Settings::fontSize.key, Settings::background.key, Settings::lastDictionary.key, Settings::topMargin.key,
               Settings::leftMargin.key})
             setSetting(key, garbage);
-        ProgramSettings.hotkey = 75;
+        programSettings.hotkey = 75;
         readProgramSettings();
-        QCOMPARE(ProgramSettings.startWithSession, 1);
-        QCOMPARE(ProgramSettings.runInBackground, 1);
-        QCOMPARE(ProgramSettings.keepRecentSearches, 1);
-        QCOMPARE(ProgramSettings.hotkey, garbage.isEmpty() ? 75 : 0);
-        QCOMPARE(ProgramSettings.fontName, garbage.isEmpty() ? u"Arial"_qs : garbage);
-        QCOMPARE(ProgramSettings.fontSize, sizeIndex);
-        QCOMPARE(ProgramSettings.background, colour);
+        QCOMPARE(programSettings.startWithSession, 1);
+        QCOMPARE(programSettings.runInBackground, 1);
+        QCOMPARE(programSettings.keepRecentSearches, 1);
+        QCOMPARE(programSettings.hotkey, garbage.isEmpty() ? 75 : 0);
+        QCOMPARE(programSettings.fontName, garbage.isEmpty() ? u"Arial"_qs : garbage);
+        QCOMPARE(programSettings.fontSize, sizeIndex);
+        QCOMPARE(programSettings.background, colour);
         QCOMPARE(readLastDictionary(), dictionary);
-        QVERIFY(backgroundColour(ProgramSettings.background).isValid());
+        QVERIFY(backgroundColour(programSettings.background).isValid());
     }
 
     void validHotkeysAreKept_data()
@@ -175,9 +173,9 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, expected);
         setSetting(Settings::hotkey.key, stored);
-        ProgramSettings.hotkey = 77;
+        programSettings.hotkey = 77;
         readProgramSettings();
-        QCOMPARE(ProgramSettings.hotkey, expected);
+        QCOMPARE(programSettings.hotkey, expected);
     }
 
     void windowPositionsUseTheUsersLocale()
@@ -225,13 +223,13 @@ private slots:
         QVERIFY(QFile::copy(released, path));
 
         readProgramSettings();
-        QCOMPARE(ProgramSettings.startWithSession, 0);
-        QCOMPARE(ProgramSettings.runInBackground, 0);
-        QCOMPARE(ProgramSettings.keepRecentSearches, 1);
-        QCOMPARE(ProgramSettings.hotkey, int('K'));
-        QCOMPARE(ProgramSettings.fontName, u"DejaVu Serif"_qs);
-        QCOMPARE(ProgramSettings.fontSize, 4);
-        QCOMPARE(ProgramSettings.background, 2);
+        QCOMPARE(programSettings.startWithSession, 0);
+        QCOMPARE(programSettings.runInBackground, 0);
+        QCOMPARE(programSettings.keepRecentSearches, 1);
+        QCOMPARE(programSettings.hotkey, int('K'));
+        QCOMPARE(programSettings.fontName, u"DejaVu Serif"_qs);
+        QCOMPARE(programSettings.fontSize, 4);
+        QCOMPARE(programSettings.background, 2);
         QCOMPARE(readLastDictionary(), 6);
         QCOMPARE(readLeftMargin(), std::optional<double>(1234.5));
         QCOMPARE(readTopMargin(), std::optional<double>(-60));

@@ -42,7 +42,7 @@ public:
         QObject::connect(&dialog, &SettingsDialog::preferencesChanged, [this](PreferenceChanges changed) {
             calls << QStringLiteral("değişti");
             changes = changed;
-            changedTo = ProgramSettings;
+            changedTo = programSettings;
         });
     }
 
@@ -167,7 +167,7 @@ void TestSettingsDialog::init()
     // A fresh settings folder for every test: its own settings and autostart files.
     m_configFolder = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", m_configFolder->path().toUtf8());
-    ProgramSettings = {};
+    programSettings = {};
     m_mainWindow = {};
 }
 
@@ -386,7 +386,7 @@ void TestSettingsDialog::clickIsTheUsersChange()
 void TestSettingsDialog::factorySettingsStoreNothing()
 {
     auto form = shownDialog(AllOff);
-    const Preferences current = ProgramSettings;
+    const Preferences current = programSettings;
     QTest::mouseClick(control<QPushButton>(QStringLiteral("İlkAyarlarDüğmesi")), Qt::LeftButton);
 
     for (const char *name : {"BaşlangıçtaAçılsınOnayı", "ArkaPlandaÇalışsınOnayı", "SonArananSözcükleriSaklaOnayı"})
@@ -403,8 +403,8 @@ void TestSettingsDialog::factorySettingsStoreNothing()
     QVERIFY(okButton()->isEnabled());
 
     QCOMPARE(storedSettings(), AllOff);
-    QCOMPARE(ProgramSettings.hotkey, current.hotkey);
-    QCOMPARE(ProgramSettings.fontName, current.fontName);
+    QCOMPARE(programSettings.hotkey, current.hotkey);
+    QCOMPARE(programSettings.fontName, current.fontName);
     QVERIFY(m_mainWindow.calls.isEmpty());
 }
 
@@ -495,8 +495,8 @@ void TestSettingsDialog::confirmTurningEverythingOff()
     QCOMPARE(format.fontName, QStringLiteral("DejaVu Serif"));
     QCOMPARE(format.fontSize, 0);
     QCOMPARE(format.background, 2);
-    QCOMPARE(ProgramSettings.hotkey, 'Q');
-    QCOMPARE(ProgramSettings.runInBackground, 0);
+    QCOMPARE(programSettings.hotkey, 'Q');
+    QCOMPARE(programSettings.runInBackground, 0);
 }
 
 void TestSettingsDialog::confirmTurningEverythingOn()
@@ -569,7 +569,7 @@ void TestSettingsDialog::cancelStoresNothing()
 {
     QFETCH(QString, how);
     auto form = shownDialog(AllOff);
-    const Preferences current = ProgramSettings;
+    const Preferences current = programSettings;
     QTest::mouseClick(control<QPushButton>(QStringLiteral("İlkAyarlarDüğmesi")), Qt::LeftButton);
 
     if (how == u"İptal")
@@ -582,9 +582,9 @@ void TestSettingsDialog::cancelStoresNothing()
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(QDialog::Rejected));
     QCOMPARE(storedSettings(), AllOff);
-    QCOMPARE(ProgramSettings.startWithSession, current.startWithSession);
-    QCOMPARE(ProgramSettings.hotkey, current.hotkey);
-    QCOMPARE(ProgramSettings.fontName, current.fontName);
+    QCOMPARE(programSettings.startWithSession, current.startWithSession);
+    QCOMPARE(programSettings.hotkey, current.hotkey);
+    QCOMPARE(programSettings.fontName, current.fontName);
     QVERIFY(!QFile::exists(autostartFile()));
     QVERIFY(m_mainWindow.calls.isEmpty());
 }
@@ -598,7 +598,7 @@ void TestSettingsDialog::aMissingFontIsKeptAsTheWindowDrawsIt()
     background->setCurrentIndex(3);
     QTest::mouseClick(okButton(), Qt::LeftButton);
 
-    QCOMPARE(ProgramSettings.fontName, applicationFamily());
+    QCOMPARE(programSettings.fontName, applicationFamily());
     QCOMPARE(m_mainWindow.changedTo.fontName, applicationFamily());
     QCOMPARE(getSetting(SettingsApplication, Settings::section, Settings::fontName.key), applicationFamily());
 }
@@ -636,7 +636,7 @@ void TestSettingsDialog::theRunsBackgroundModeSurvivesTheDialog()
 {
     store({{Settings::startWithSession.key, "0"}, {Settings::runInBackground.key, "0"}});
     readProgramSettings();
-    ProgramSettings.runInBackground = 1;
+    programSettings.runInBackground = 1;
     SettingsDialog form(m_mainWindow);
     m_form = &form;
     m_mainWindow.watch(form);
@@ -645,7 +645,7 @@ void TestSettingsDialog::theRunsBackgroundModeSurvivesTheDialog()
     QVERIFY(control<QCheckBox>(QStringLiteral("ArkaPlandaÇalışsınOnayı"))->isChecked());
     QTest::mouseClick(control<QPushButton>(QStringLiteral("İptalDüğmesi")), Qt::LeftButton);
 
-    QCOMPARE(ProgramSettings.runInBackground, 1);
+    QCOMPARE(programSettings.runInBackground, 1);
     QCOMPARE(getSetting(SettingsApplication, Settings::section, Settings::runInBackground.key), u"0"_qs);
 }
 

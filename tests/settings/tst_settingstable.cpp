@@ -1,12 +1,11 @@
 // Every setting of the table reads its default from an empty file, writes
 // and reads back a value of its type, and reads an invalid text as its
 // default.
+#include "EmptySettingsFolder.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
 
-#include <QLocale>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -43,14 +42,12 @@ class TestSettingsTable : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<EmptySettingsFolder> m_settingsFolder;
 
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-        QLocale::setDefault(QLocale::c());
+        m_settingsFolder = std::make_unique<EmptySettingsFolder>();
     }
 
     void everyKeyIsInTheOneSectionOnce()
