@@ -14,6 +14,21 @@ HeadwordLanguage languageOf(int dictionary)
     return DictionaryCatalogue::at(dictionary).language;
 }
 
+// Turkish lists a verb by its infinitive.
+bool isTurkishVerb(const QString &headword)
+{
+    return headword.endsWith(QStringLiteral("mak")) || headword.endsWith(QStringLiteral("mek"));
+}
+
+// A noun in -mA or -(y)Iş names the action of its verb ("tarama", "giriş");
+// a participle ("olan", "alacak") or a bare stem ("çalıştır") is only a form
+// of the verb.
+bool isNounOfAction(const QString &headword)
+{
+    static const QStringList endings = QStringLiteral("ma me ış iş uş üş").split(u' ');
+    return std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return headword.endsWith(ending); });
+}
+
 // The entries of the row spelt exactly as `text` when there is one (hâlâ
 // beside hala, May beside may), else of the first row.
 HeadwordEntries entriesOf(const std::vector<HeadwordRow> &rows, const QString &text)
@@ -97,9 +112,14 @@ HeadwordEntries WordResolver::formOf(int dictionary, const QString &text)
         return {};
     // A headword that is itself an inflected form gives way to its own
     // lemma when the text is a form of both: "kitaplarımızdan" means kitap,
-    // not kitaplar (endpapers).
+    // not kitaplar (endpapers). A noun of action made from a verb is a word
+    // of its own, though: "uygulamalar" are applications, "girişleri"
+    // entrances, not forms of uygulamak and girmek.
+    const bool turkish = languageOf(dictionary) == HeadwordLanguage::Turkish;
     QString chosen = lemmas.front();
     for (const QString &shorter : analyser.lemmas(chosen, isHeadword)) {
+        if (turkish && isTurkishVerb(shorter) && isNounOfAction(chosen))
+            continue;
         if (shorter != chosen && std::find(lemmas.begin(), lemmas.end(), shorter) != lemmas.end()) {
             chosen = shorter;
             break;

@@ -24,7 +24,7 @@ constexpr int english = 1;
 const char *const turkishHeadwords[] = {
     "kitap", "kitaplar", "kitaplık", "çekirdek", "kaynak", "çalıştırmak", "göndermek", "dosya", "İstanbul", "Unix",
     "okumak", "okunması mümkün olmayan", "silmek", "silah", "yazdırmak", "yazdıran kimse", "kâğıt", "ışık",
-    "ilk", "ılık", "akıl",
+    "ilk", "ılık", "akıl", "uygulama", "uygulamak", "olan", "olmak",
 };
 const char *const englishHeadwords[] = {
     "book", "bookcase", "configure", "figure", "place", "run", "go", "child", "take", "job", "jobstears",
@@ -83,6 +83,9 @@ private slots:
         row("phrase headword", turkish, "yazdıran kimse", Route::Itself, "yazdıran kimse");
         row("case, possessive, plural", turkish, "kitaplarımızdan", Route::WordForm, "kitap");
         row("plural headword as itself", turkish, "kitaplar", Route::Itself, "kitaplar");
+        row("a noun made from a verb", turkish, "uygulamalar", Route::WordForm, "uygulama");
+        row("the verb's own form", turkish, "uyguladı", Route::WordForm, "uygulamak");
+        row("a participle is the verb's", turkish, "olanların", Route::WordForm, "olmak");
         row("softened consonant", turkish, "kitabı", Route::WordForm, "kitap");
         row("softened k", turkish, "çekirdeğinde", Route::WordForm, "çekirdek");
         row("soft g", turkish, "kaynağı", Route::WordForm, "kaynak");
