@@ -81,7 +81,18 @@ bool isPlural(const QString &word)
     return std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return word.endsWith(ending); });
 }
 
-// "seçenekler geçersiz", "dosya türleri farklı", "argümanlar eksik": a plural
+// "komut eksik", "parmakizi geçersiz", "kapak açık": a subject and the state
+// it is reported in, a status message. Turkish puts an adjective before its
+// noun, so a term ends in its noun ("geçersiz değer"), never in one of these.
+bool isStateClause(const QStringList &turkishWords)
+{
+    static const QStringList states = QStringLiteral("eksik yok kayıp boş geçersiz geçerli hatalı bozuk hasarlı başarılı "
+                                                     "başarısız gerekli mevcut hazır etkin kapalı uyumsuz elverişli")
+                                          .split(u' ');
+    return turkishWords.size() > 1 && states.contains(turkishWords.last());
+}
+
+// "seçenekler geçersiz", "dosya türleri farklı", "argümanlar renkli": a plural
 // subject and what is said of it, a status message. A term's plural stands
 // last ("geçici dosyalar") or before its head ("belgeler klasörü").
 bool isPluralClause(const QStringList &turkishWords)
@@ -90,8 +101,7 @@ bool isPluralClause(const QStringList &turkishWords)
     const QString &last = turkishWords.last();
     return turkishWords.size() > 1 && std::any_of(turkishWords.begin(), turkishWords.end() - 1, isPlural)
            && !isPlural(last)
-           && (last == u"eksik" || last == u"yok"
-               || std::any_of(predicates.begin(), predicates.end(), [&](const QString &ending) { return last.endsWith(ending); }));
+           && std::any_of(predicates.begin(), predicates.end(), [&](const QString &ending) { return last.endsWith(ending); });
 }
 
 // A capital after a small letter: "NnCcEeOoQq", "fastImport", and in a
@@ -203,7 +213,8 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     const bool phrase = turkishWords.size() > 1;
     if (std::any_of(lowerWords.begin(), lowerWords.end(), isSentenceWord)
         || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb)
-        || reportsAState(lowerWords.last(), turkishWords.last()) || isPluralClause(turkishWords)
+        || reportsAState(lowerWords.last(), turkishWords.last()) || isStateClause(turkishWords)
+        || isPluralClause(turkishWords)
         || (phrase && (isVerbWithEnding(turkishWords.last(), aorist) || isVerbWithEnding(turkishWords.last(), past)
                        || isAuxiliaryInTheAorist(turkishWords.last()))))
         return Verdict::Message;
