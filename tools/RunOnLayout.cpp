@@ -6,11 +6,13 @@
 std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
 {
     // After a full stop any words; after a blank only a word that begins as
-    // the headword does ("karşılama equivalently  eşdeğer olarak").
+    // the headword does ("karşılama equivalently  eşdeğer olarak"). One
+    // expression serves every entry, the headword checked on each match: an
+    // expression made for each of 37,000 headwords cost a second.
     constexpr qsizetype stemLength = 4;
-    const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s(?=(?i)%1))([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)")
-                                       .arg(QRegularExpression::escape(entry.headword.left(stemLength))));
+    static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
     static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
+    const QString stem = entry.headword.left(stemLength);
     std::vector<FreeDictEntry> entries{{entry.headword, entry.pronunciation, {}}};
     auto addSense = [&entries](const QString &text) {
         const QString sense = text.trimmed();
@@ -19,10 +21,16 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
     };
     for (const QString &sense : entry.senses) {
         qsizetype last = 0;
-        auto it = runOn.globalMatch(sense);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch match = runOn.match(sense, from);
+            if (!match.hasMatch())
+                break;
             const bool afterStop = sense[match.capturedStart()] == u'.';
+            if (!afterStop && !match.captured(1).startsWith(stem, Qt::CaseInsensitive)) {
+                from = match.capturedStart() + 1;
+                continue;
+            }
+            from = match.capturedEnd();
             addSense(sense.mid(last, match.capturedStart() - last) + (afterStop ? QStringLiteral(".") : QString()));
             entries.push_back({match.captured(1).remove(stressMark), QString(), {}});
             last = match.capturedEnd();

@@ -36,6 +36,8 @@ SenseTidying::SenseTidying(const std::vector<FreeDictEntry> &entries, const Spel
     std::map<QString, std::map<QString, int>> uses; // key → spelling → uses; ordered, so ties break the same way
     for (const FreeDictEntry &entry : entries) {
         for (const QString &sense : entry.senses) {
+            if (!sense.contains(u'('))
+                continue;
             auto it = labelInParentheses().globalMatch(sense);
             while (it.hasNext()) {
                 const QString label = it.next().captured(1);
@@ -53,6 +55,8 @@ SenseTidying::SenseTidying(const std::vector<FreeDictEntry> &entries, const Spel
 
 QString SenseTidying::respelledLabels(const QString &sense)
 {
+    if (!sense.contains(u'('))
+        return sense;
     QString out;
     qsizetype last = 0;
     auto it = labelInParentheses().globalMatch(sense);
@@ -114,6 +118,8 @@ bool SenseTidying::isTurkishWord(QString word) const
 
 bool SenseTidying::holdsOnlyLabels(const QString &sense) const
 {
+    if (!sense.contains(u'('))
+        return std::none_of(sense.begin(), sense.end(), [](QChar c) { return c.isLetterOrNumber(); });
     QString rest;
     qsizetype last = 0;
     auto it = labelInParentheses().globalMatch(sense);
