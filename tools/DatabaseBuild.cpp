@@ -13,6 +13,7 @@
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "WordNetExceptions.h"
+#include "WordNetUsage.h"
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryCatalogue.h"
@@ -240,7 +241,7 @@ void DatabaseBuild::filterComputingGlossaries()
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
-    ReverseMerge merge(m_englishSpelling, m_turkishSpelling);
+    ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_metEnglishWords);
     merge.addTurkishEnglish(m_turkishEnglish);
     // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
     merge.addEnglishTurkish(m_englishWords);
@@ -292,20 +293,26 @@ void DatabaseBuild::addLibreOffice()
     m_rows[Computer] = miner.rows();
 }
 
-void DatabaseBuild::addWordNetExceptions()
+void DatabaseBuild::addWordNet()
 {
     const QString package = QLatin1String(wordNetPackage);
+    const QString folder = m_cache.filePath(package, QLatin1String(wordNetFolder));
     try {
-        m_englishIrregularForms = WordNetExceptions::read(m_cache.filePath(package, QLatin1String(wordNetFolder)));
+        m_englishIrregularForms = WordNetExceptions::read(folder);
+        m_metEnglishWords = WordNetUsage::read(folder);
     } catch (const RuntimeError &error) {
-        reportMissing(QStringLiteral("WordNet düzensiz biçimleri"), package, error.text());
+        reportMissing(QStringLiteral("WordNet"), package, error.text());
         return;
     }
     // The WordNet licence wants its notice and disclaimer on every copy of the data.
     const QString licence = m_cache.licence(package);
-    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri").arg(caption(EnglishTurkish)),
+    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri, %2 sözlüğünde İngilizce "
+                                 "karşılıkların sırası")
+                      .arg(caption(EnglishTurkish), caption(TurkishEnglish)),
                   package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
-    m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1\n").arg(m_englishIrregularForms.size());
+    m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1; etiketli derlemde geçen sözcükler: %2\n")
+                      .arg(m_englishIrregularForms.size())
+                      .arg(m_metEnglishWords.size());
 }
 
 void DatabaseBuild::run()
@@ -315,8 +322,8 @@ void DatabaseBuild::run()
     addSystemCatalogues();
     addLibreOffice();
     filterComputingGlossaries();
+    addWordNet();
     addTurkishEnglish();
-    addWordNetExceptions();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
         throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
                                                 "Eksik bir veritabanı için --eksik-kaynakla verilir.")

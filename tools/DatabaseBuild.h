@@ -43,7 +43,7 @@ private:
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();
-    void addWordNetExceptions();
+    void addWordNet();
     void reportMissing(const QString &what, const QString &package, const QString &reason);
 
     BuildSettings m_settings;
@@ -57,6 +57,7 @@ private:
     std::vector<FreeDictEntry> m_turkishEnglish;
     std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
     std::vector<IrregularForm> m_englishIrregularForms;
+    QSet<QString> m_metEnglishWords; // WordNetUsage
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

@@ -71,8 +71,8 @@ bool hasCircumflex(const QString &spelling)
 
 } // namespace
 
-ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish)
-    : m_english(english), m_turkish(turkish)
+ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> metWords)
+    : m_english(english), m_turkish(turkish), m_metWords(std::move(metWords))
 {
 }
 
@@ -287,6 +287,19 @@ std::vector<ReverseMerge::Article> ReverseMerge::mergedSpellings() const
 }
 
 // "istanbul Boğazı" as the source lower-cased it is "İstanbul Boğazı". In
+// The tagged corpus rarely tags a phrase: "dark red" is met when "dark" and
+// "red" are.
+bool ReverseMerge::isMet(const QString &english) const
+{
+    if (m_metWords.isEmpty())
+        return true;
+    const QString lower = english.toLower();
+    if (m_metWords.contains(lower))
+        return true;
+    const QStringList words = lower.split(u' ', Qt::SkipEmptyParts);
+    return words.size() > 1 && std::all_of(words.begin(), words.end(), [this](const QString &word) { return m_metWords.contains(word); });
+}
+
 // "iyelik hakkı" the name Hakkı is "hak" with an ending: after a word that is
 // no name, a form of a common word stays one.
 QString ReverseMerge::withNamesCapitalised(const QString &headword) const
@@ -313,9 +326,10 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
         for (auto it = article.translations.cbegin(); it != article.translations.cend(); ++it)
             if (!named.contains(it.key()))
                 missing.push_back(*it);
-        std::sort(missing.begin(), missing.end(), [](const Translation &a, const Translation &b) {
-            return std::make_tuple(a.rank, -a.entries, -a.weight, a.english.toLower(), a.english)
-                 < std::make_tuple(b.rank, -b.entries, -b.weight, b.english.toLower(), b.english);
+        auto unmet = [this](const Translation &translation) { return !isMet(translation.english); };
+        std::sort(missing.begin(), missing.end(), [&unmet](const Translation &a, const Translation &b) {
+            return std::make_tuple(a.rank, unmet(a), -a.entries, -a.weight, a.english.toLower(), a.english)
+                 < std::make_tuple(b.rank, unmet(b), -b.entries, -b.weight, b.english.toLower(), b.english);
         });
         QSet<QString> listed = named;
         for (const Translation &translation : missing)

@@ -17,8 +17,10 @@ class ReverseMerge
 public:
     // The spelling references tell English words that leaked into the
     // renderings from Turkish ones, and which Turkish words are names.
-    // Either may be empty, which turns its checks off.
-    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish);
+    // Either may be empty, which turns its checks off. `metWords` are the
+    // English words readers meet (WordNetUsage); empty, every word counts as
+    // met.
+    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> metWords = {});
 
     // The Turkish renderings a sense offers: its comma- or semicolon-separated
     // phrases of one to three words, before any example or run-on entry,
@@ -36,7 +38,8 @@ public:
     // circumflex are one only when they translate the same English words
     // ("ahlak" and "ahlâk", but not "kar" and "kâr"). The English words are
     // listed by how central the Turkish word is to them: first those whose
-    // entries give it first; among those, the word more entries agree on.
+    // entries give it first; among those, a word readers meet before one
+    // they do not, then the word more entries agree on.
     // An English word's plural goes when the word itself is listed.
     std::vector<DictionaryRow> rows() const;
 
@@ -62,6 +65,7 @@ private:
     };
 
     bool isEnglishOnly(const QString &word) const;
+    bool isMet(const QString &english) const;
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
@@ -72,4 +76,5 @@ private:
     // How many senses the English word's entry has, a measure of how common
     // it is: "year" has five, "twelvemonth" one.
     QHash<QString, int> m_weights;
+    QSet<QString> m_metWords;
 };

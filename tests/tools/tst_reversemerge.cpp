@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(meaningOf(merged({}, englishTurkish), headword), meaning);
     }
 
+    void listsTheWordsReadersMeetFirst()
+    {
+        ReverseMerge merge(english(), turkish(), {u"hesitation"_qs, u"dark"_qs, u"red"_qs});
+        merge.addEnglishTurkish(parsed({u"cunctation\ntereddüt\n"_qs, u"hesitation\ntereddüt\n"_qs,
+                                        u"crimson\nkoyu kırmızı\n"_qs, u"dark red\nkoyu kırmızı\n"_qs,
+                                        u"doubt\n1. şüphe\n2. tereddüt\n"_qs}));
+        const auto rows = merge.rows();
+        // Among equally central words only: "doubt" gives it in a later sense.
+        QCOMPARE(meaningOf(rows, u"tereddüt"_qs), u"hesitation, cunctation, doubt"_qs);
+        QCOMPARE(meaningOf(rows, u"koyu kırmızı"_qs), u"dark red, crimson"_qs);
+    }
+
     void keepsHeadwordsApartWhereTheSourceDoes()
     {
         const auto rows = merged({u"âdet /aːdˈɛt/\ncustom\n"_qs},
