@@ -10,6 +10,7 @@
 #include "RunOnLayout.h"
 #include "ScanningRepair.h"
 #include "SenseTidying.h"
+#include "SpellingVariants.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "WordNetExceptions.h"
@@ -157,10 +158,13 @@ void DatabaseBuild::addFreeDict()
             std::move(words.begin(), words.end(), std::back_inserter(m_englishWords));
         }
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), runOnRows.begin(), runOnRows.end());
+        const std::vector<DictionaryRow> variantRows = SpellingVariants::rows(m_rows[EnglishTurkish], m_englishSpelling);
+        m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), variantRows.begin(), variantRows.end());
         m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1; kendi maddesi olan türetilmiş "
-                                     "sözcük: %2\n")
+                                     "sözcük: %2, başlıkta sayılan öbür yazılış: %3\n")
                           .arg(followedReferences)
-                          .arg(runOnRows.size());
+                          .arg(runOnRows.size())
+                          .arg(variantRows.size());
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
