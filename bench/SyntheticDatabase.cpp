@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -34,11 +35,14 @@ QString syntheticDatabase(const QString &cacheFolder, int headwords)
 {
     QDir().mkpath(cacheFolder);
     // The name carries what the file format depends on, so a change of format
-    // builds a new file instead of failing to open the old one.
-    const QString path = QDir(cacheFolder).filePath(QStringLiteral("sentetik-%1-k%2-s%3.vtb")
+    // builds a new file instead of failing to open the old one; and the
+    // generator's version, so a change of words does too.
+    constexpr int generatorVersion = 2;
+    const QString path = QDir(cacheFolder).filePath(QStringLiteral("sentetik-%1-k%2-s%3-v%4.vtb")
                                                         .arg(headwords)
                                                         .arg(DatabaseFormat::kdfIterations)
-                                                        .arg(DatabaseFormat::cipherPageSize));
+                                                        .arg(DatabaseFormat::cipherPageSize)
+                                                        .arg(generatorVersion));
     if (QFile::exists(path))
         return path;
     const QString partial = path + QStringLiteral(".yapiliyor");
@@ -47,8 +51,14 @@ QString syntheticDatabase(const QString &cacheFolder, int headwords)
         QTextStream(stderr) << "Sentetik sözlük yapılıyor (" << headwords << " sözcük)...\n";
         DictionaryWriter writer(partial, QLatin1String(DatabaseFormat::defaultPassword));
         QRandomGenerator random(20261212);
+        // Headwords are distinct, as a dictionary's are: the same made-up
+        // word a thousand times would be one entry with a thousand senses.
+        QSet<QString> used;
         for (int i = 0; i < headwords; ++i) {
-            const QString word = madeUpWord(random);
+            QString word = madeUpWord(random);
+            while (used.contains(word))
+                word = madeUpWord(random);
+            used.insert(word);
             writer.addEntry(1, word, QStringLiteral("/sentetik/\n1. %1 sözcüğünün %2. anlamı, biraz uzunca bir açıklama.")
                                          .arg(word)
                                          .arg(i));
