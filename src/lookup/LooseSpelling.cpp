@@ -68,7 +68,11 @@ QString LooseSpelling::key(const QString &text) const
 
 bool LooseSpelling::matches(const QString &headword) const
 {
-    return key(headword) == m_key;
+    // Folding never shortens a letter, so a headword with more letters than
+    // the key is told apart without folding it: most of a crowded prefix's
+    // thousands of headwords.
+    const auto letters = std::count_if(headword.begin(), headword.end(), [](QChar c) { return !isJoiner(c); });
+    return letters <= m_key.size() && key(headword) == m_key;
 }
 
 QStringList LooseSpelling::searchPatterns() const
