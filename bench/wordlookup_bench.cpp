@@ -69,8 +69,9 @@ void time(const QString &what, DictionaryDatabase &database, int dictionary, con
             QElapsedTimer timer;
             timer.start();
             const double processorStart = threadProcessorMilliseconds();
-            const auto rows = database.searchHeadwords(dictionary, text + u'*');
-            const WordResolution resolution = WordResolver(database).resolve(dictionary, text, rows);
+            const QString pattern = text + u'*';
+            const auto rows = database.searchHeadwords(dictionary, pattern);
+            const WordResolution resolution = WordResolver(database).resolve(dictionary, text, rows, pattern);
             if (resolution.route != WordResolution::Route::None)
                 HeadwordEntryList::meaning(database, dictionary, resolution.entries);
             processor.push_back(threadProcessorMilliseconds() - processorStart);

@@ -309,9 +309,9 @@ void MainWindow::searchWord()
         step([&] {
             if (!m_dictionaries)
                 throw RuntimeError(RuntimeError::databaseNotOpen, LookupText::databaseNotOpen);
-            rows = m_dictionaries->searchHeadwords(
-                m_currentDictionary, SearchText::pattern(text, d.wholeWordsBox->isChecked()));
-            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows);
+            const QString pattern = SearchText::pattern(text, d.wholeWordsBox->isChecked());
+            rows = m_dictionaries->searchHeadwords(m_currentDictionary, pattern);
+            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows, pattern);
         });
         step([&] { showResolution(HeadwordEntryList::group(rows), resolution); });
         step([&] {

@@ -76,9 +76,10 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
     const QString path = parser.isSet(databaseOption) ? parser.value(databaseOption) : defaultDatabase;
     try {
         DictionaryDatabase &database = databaseAt(path);
-        const auto rows = database.searchHeadwords(dictionary, SearchText::pattern(text, parser.isSet(wholeWordOption)));
+        const QString pattern = SearchText::pattern(text, parser.isSet(wholeWordOption));
+        const auto rows = database.searchHeadwords(dictionary, pattern);
         const WordResolution resolution =
-            parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, rows);
+            parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, rows, pattern);
         if (rows.empty() && resolution.route == WordResolution::Route::None)
             return {NotFound, {}, (LookupText::notFound + u'\n').toStdString()};
         // Without an entry the window would select, the list is the answer.

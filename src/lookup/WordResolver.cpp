@@ -67,7 +67,8 @@ WordResolver::WordResolver(DictionaryDatabase &database)
 {
 }
 
-WordResolution WordResolver::resolve(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed)
+WordResolution WordResolver::resolve(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
+                                     const QString &listedPattern)
 {
     using Route = WordResolution::Route;
     if (!text.contains(u'*')) {
@@ -75,7 +76,7 @@ WordResolution WordResolver::resolve(int dictionary, const QString &text, const 
             return {Route::Itself, std::move(found)};
         if (HeadwordEntries found = formOf(dictionary, text); !found.numbers.empty())
             return {Route::WordForm, std::move(found)};
-        if (HeadwordEntries found = spellingOf(dictionary, text); !found.numbers.empty())
+        if (HeadwordEntries found = spellingOf(dictionary, text, listed, listedPattern); !found.numbers.empty())
             return {Route::Spelling, std::move(found)};
     }
     const HeadwordLanguage language = languageOf(dictionary);
@@ -131,13 +132,16 @@ HeadwordEntries WordResolver::formOf(int dictionary, const QString &text)
 // A few prefix searches, then the headwords compared in memory: never one
 // query per spelling the text might stand for. A blank at the end is a
 // phrase being typed, not a word spelt apart.
-HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text)
+HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
+                                         const QString &listedPattern)
 {
     if (text.endsWith(u' '))
         return {};
     const LooseSpelling spelling(text, languageOf(dictionary));
     for (const QString &pattern : spelling.searchPatterns()) {
-        const std::vector<HeadwordRow> rows = m_database.searchHeadwords(dictionary, pattern);
+        // A text of one or two letters searches what the list already holds.
+        const std::vector<HeadwordRow> rows =
+            pattern == listedPattern ? listed : m_database.searchHeadwords(dictionary, pattern);
         const auto same = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
             return spelling.matches(row.headword);
         });

@@ -42,8 +42,9 @@ class TestWordResolver : public QObject
 
     WordResolution resolved(int dictionary, const QString &text)
     {
-        const auto listed = m_database->searchHeadwords(dictionary, text + u'*');
-        return WordResolver(*m_database).resolve(dictionary, text, listed);
+        const QString pattern = text + u'*';
+        const auto listed = m_database->searchHeadwords(dictionary, pattern);
+        return WordResolver(*m_database).resolve(dictionary, text, listed, pattern);
     }
 
 private slots:
