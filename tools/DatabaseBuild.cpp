@@ -117,7 +117,7 @@ void DatabaseBuild::addFreeDict()
                 repairedEntries.push_back(std::move(repaired));
         SenseTidying tidying(repairedEntries, m_turkishSpelling);
         for (FreeDictEntry &entry : repairedEntries)
-            englishEntries.push_back(tidying.tidied(std::move(entry)));
+            englishEntries.push_back(SpellingVariants::apart(tidying.tidied(std::move(entry)), m_englishSpelling));
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
                                      "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")
@@ -147,6 +147,13 @@ void DatabaseBuild::addFreeDict()
             separatedEntries.push_back(RunOnLayout::separated(entry));
         const CrossReferences references(separatedEntries);
         const std::vector<DictionaryRow> runOnRows = RunOnHeadwords::rows(separatedEntries, m_englishSpelling);
+        QSet<QString> headwords;
+        for (const std::vector<FreeDictEntry> &words : separatedEntries)
+            headwords.insert(words.front().headword.toLower());
+        for (const DictionaryRow &row : runOnRows)
+            headwords.insert(row.headword.toLower());
+        SpellingVariants variants(std::move(headwords));
+        std::vector<DictionaryRow> variantRows;
         int followedReferences = 0;
         for (std::vector<FreeDictEntry> &words : separatedEntries) {
             std::vector<FreeDictEntry> shown = words;
@@ -155,10 +162,11 @@ void DatabaseBuild::addFreeDict()
                 ++followedReferences;
             }
             m_rows[EnglishTurkish].push_back({words.front().headword, RunOnLayout::laidOut(shown)});
+            for (DictionaryRow &row : variants.rows(shown))
+                variantRows.push_back(std::move(row));
             std::move(words.begin(), words.end(), std::back_inserter(m_englishWords));
         }
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), runOnRows.begin(), runOnRows.end());
-        const std::vector<DictionaryRow> variantRows = SpellingVariants::rows(m_rows[EnglishTurkish], m_englishSpelling);
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), variantRows.begin(), variantRows.end());
         m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1; kendi maddesi olan türetilmiş "
                                      "sözcük: %2, başlıkta sayılan öbür yazılış: %3\n")

@@ -36,10 +36,15 @@ QString FreeDictEntry::numberedSenses(const QStringList &senses)
 
 QString FreeDictEntry::meaning() const
 {
-    const QString senseText = numberedSenses(senses);
-    if (pronunciation.isEmpty())
-        return senseText;
-    return senseText.isEmpty() ? pronunciation : pronunciation + u'\n' + senseText;
+    QStringList lines{pronunciation, numberedSenses(senses)};
+    if (!otherSpellings.empty()) {
+        QStringList spellings;
+        for (const OtherSpelling &other : otherSpellings)
+            spellings.append(other.label.isEmpty() ? other.word : other.label + u' ' + other.word);
+        lines.append(QStringLiteral("Ayrıca: ") + spellings.join(QStringLiteral(", ")));
+    }
+    lines.removeAll(QString());
+    return lines.join(u'\n');
 }
 
 bool FreeDictEntry::spellsOutAbbreviation(const QString &sense)

@@ -2,6 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+// Another spelling or name of a headword that the source lists beside it
+// ("wadi, wady", "harbor, (ing.) harbour", "anteater, antbear").
+struct OtherSpelling
+{
+    QString word;
+    QString label;         // "(İng.)" for the British spelling, or empty
+    QString pronunciation; // its own, with slashes, or empty
+
+    bool operator==(const OtherSpelling &) const = default;
+};
 
 // A FreeDict article split into its parts: first line "headword /IPA/",
 // then the senses, numbered "1. …" when there are several.
@@ -10,11 +22,13 @@ struct FreeDictEntry
     QString headword;
     QString pronunciation; // with its slashes, or empty
     QStringList senses;    // without their numbers
+    std::vector<OtherSpelling> otherSpellings = {};
 
     static FreeDictEntry parse(const QString &article);
 
     // The text stored as the entry's meaning: the pronunciation on the first
-    // line, then the senses, numbered when there is more than one.
+    // line, then the senses, numbered when there is more than one, then the
+    // other spellings.
     QString meaning() const;
     static QString numberedSenses(const QStringList &senses);
 

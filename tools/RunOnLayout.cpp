@@ -13,7 +13,9 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
     static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
     static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
     const QString stem = entry.headword.left(stemLength);
-    std::vector<FreeDictEntry> entries{{entry.headword, entry.pronunciation, {}}};
+    FreeDictEntry own = entry;
+    own.senses.clear();
+    std::vector<FreeDictEntry> entries{std::move(own)};
     auto addSense = [&entries](const QString &text) {
         const QString sense = text.trimmed();
         if (!sense.isEmpty())
