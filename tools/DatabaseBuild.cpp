@@ -143,8 +143,9 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.emptySenses);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
+        const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);
         for (const FreeDictEntry &entry : englishEntries)
-            separatedEntries.push_back(RunOnLayout::separated(entry));
+            separatedEntries.push_back(layout.separated(entry));
         const CrossReferences references(separatedEntries);
         const std::vector<DictionaryRow> runOnRows = RunOnHeadwords::rows(separatedEntries, m_englishSpelling);
         QSet<QString> headwords;

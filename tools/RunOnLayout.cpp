@@ -1,18 +1,140 @@
 #include "RunOnLayout.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
-std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
+namespace {
+
+// Where a run-on entry stands in a sense: the text before it ends at
+// `start`, its own senses begin at `senseStart`.
+struct RunOn
 {
-    // After a full stop any words; after a blank only a word that begins as
-    // the headword does ("karşılama equivalently  eşdeğer olarak"). One
-    // expression serves every entry, the headword checked on each match: an
-    // expression made for each of 37,000 headwords cost a second.
+    qsizetype start = -1;
+    qsizetype senseStart = 0;
+    QString headword;
+    bool afterStop = false; // the full stop at `start` ends the text before
+};
+
+// After a full stop any words; after a blank only a word that begins as the
+// headword does ("karşılama equivalently  eşdeğer olarak"), with two blanks
+// before its senses. One expression serves every entry, the headword checked
+// on each match: an expression made for each of 37,000 headwords cost a
+// second.
+RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headword)
+{
     constexpr qsizetype stemLength = 4;
     static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
     static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
-    const QString stem = entry.headword.left(stemLength);
+    const QStringView stem = QStringView(headword).left(stemLength);
+    for (;;) {
+        const QRegularExpressionMatch match = runOn.match(sense, from);
+        if (!match.hasMatch())
+            return {};
+        const bool afterStop = sense[match.capturedStart()] == u'.';
+        if (afterStop || match.capturedView(1).startsWith(stem, Qt::CaseInsensitive))
+            return {match.capturedStart(), match.capturedEnd(), match.captured(1).remove(stressMark), afterStop};
+        from = match.capturedStart() + 1;
+    }
+}
+
+// The words an idiom is made of: English ones, and the particles and
+// pronouns Turkish spells alike or knows as words of its own ("on" is ten,
+// "a" a call).
+class IdiomWords
+{
+public:
+    IdiomWords(const SpellingDictionary &english, const SpellingDictionary &turkish)
+        : m_english(english), m_turkish(turkish)
+    {
+    }
+
+    bool contains(const QString &word) const
+    {
+        static const QSet<QString> particles = [] {
+            const QStringList words = QStringLiteral(
+                "a an the on in up off out at for to by with of over down away back about into upon through along around "
+                "it me him her us them you one one's oneself someone someone's something").split(u' ');
+            return QSet<QString>(words.begin(), words.end());
+        }();
+        constexpr qsizetype shortestWord = 3; // "le" is a Turkish ending cut off by a blank
+        return particles.contains(word.toLower())
+               || (word.size() >= shortestWord && m_english.contains(word) && !m_turkish.contains(word));
+    }
+
+    // "wait on hizmet etmek", "clean up tam temizlemek", "gain ground mesafe
+    // katetmek": up to five idiom words, the headword among them, then a
+    // blank and the senses, which begin with a word that is none or with a
+    // label. An idiom does not end in an article or a possessive. Returns
+    // where the idiom ends, or -1.
+    qsizetype idiomEnd(const QString &sense, qsizetype at, const QString &headword, bool headwordFirst) const
+    {
+        constexpr qsizetype longestIdiom = 5; // words
+        static const QStringList unfinished = QStringLiteral("a an the one's someone's").split(u' ');
+        if (headwordFirst && !QStringView(sense).mid(at).startsWith(headword, Qt::CaseInsensitive))
+            return -1;
+        QStringList words;
+        qsizetype end = at;
+        while (words.size() <= longestIdiom) {
+            qsizetype wordEnd = end;
+            while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
+                ++wordEnd;
+            const QString word = sense.mid(end, wordEnd - end);
+            if (word.isEmpty() || (word.compare(headword, Qt::CaseInsensitive) != 0 && !contains(word)))
+                break;
+            words.append(word.toLower());
+            end = wordEnd;
+            if (end + 1 >= sense.size() || sense[end] != u' ')
+                break;
+            ++end;
+        }
+        if (!words.isEmpty() && end > at && sense[end - 1] == u' ')
+            --end; // back to the blank after the last word
+        const QString idiom = u' ' + words.join(u' ') + u' ';
+        const bool sensesFollow = end + 1 < sense.size() && sense[end] == u' ' && sense[end + 1] != u' ';
+        const QString spaced = u' ' + headword.toLower() + u' ';
+        const bool holdsHeadword = headwordFirst ? idiom.startsWith(spaced) : idiom.contains(spaced);
+        if (words.size() < 2 || words.size() > longestIdiom || !sensesFollow || !holdsHeadword
+            || unfinished.contains(words.last()))
+            return -1;
+        return end;
+    }
+
+    // The first idiom from `from` on: at a sentence's start, or after a
+    // blank when it begins with the headword ("kazanmak (ödül) carry on devam
+    // etmek"); at the sense's own start too when `atStart`, since the
+    // converter cut an idiom's senses apart at their numbers.
+    RunOn nextIdiom(const QString &sense, qsizetype from, const QString &headword, bool atStart) const
+    {
+        if (from == 0 && atStart) {
+            if (const qsizetype end = idiomEnd(sense, 0, headword, false); end >= 0)
+                return {0, end + 1, sense.left(end), false};
+        }
+        for (qsizetype at = sense.indexOf(u' ', from); at >= 0; at = sense.indexOf(u' ', at + 1)) {
+            const bool afterStop = at > 0 && sense[at - 1] == u'.';
+            qsizetype begin = at + 1;
+            while (begin < sense.size() && sense[begin] == u' ')
+                ++begin;
+            if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
+                return {afterStop ? at - 1 : at, end + 1, sense.mid(begin, end - begin), afterStop};
+        }
+        return {};
+    }
+
+private:
+    const SpellingDictionary &m_english;
+    const SpellingDictionary &m_turkish;
+};
+
+} // namespace
+
+RunOnLayout::RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish)
+    : m_english(english), m_turkish(turkish)
+{
+}
+
+std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) const
+{
     FreeDictEntry own = entry;
     own.senses.clear();
     std::vector<FreeDictEntry> entries{std::move(own)};
@@ -21,21 +143,21 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry)
         if (!sense.isEmpty())
             entries.back().senses.append(sense);
     };
-    for (const QString &sense : entry.senses) {
+    const IdiomWords idioms(m_english, m_turkish);
+    for (qsizetype index = 0; index < entry.senses.size(); ++index) {
+        const QString &sense = entry.senses[index];
         qsizetype last = 0;
         for (qsizetype from = 0;;) {
-            const QRegularExpressionMatch match = runOn.match(sense, from);
-            if (!match.hasMatch())
+            const RunOn word = nextDerivedWord(sense, from, entry.headword);
+            const RunOn idiom = idioms.nextIdiom(sense, from, entry.headword, index > 0);
+            const RunOn *next = &word;
+            if (idiom.start >= 0 && (word.start < 0 || idiom.start < word.start))
+                next = &idiom;
+            if (next->start < 0)
                 break;
-            const bool afterStop = sense[match.capturedStart()] == u'.';
-            if (!afterStop && !match.captured(1).startsWith(stem, Qt::CaseInsensitive)) {
-                from = match.capturedStart() + 1;
-                continue;
-            }
-            from = match.capturedEnd();
-            addSense(sense.mid(last, match.capturedStart() - last) + (afterStop ? QStringLiteral(".") : QString()));
-            entries.push_back({match.captured(1).remove(stressMark), QString(), {}});
-            last = match.capturedEnd();
+            addSense(sense.mid(last, next->start - last) + (next->afterStop ? QStringLiteral(".") : QString()));
+            entries.push_back({next->headword, QString(), {}});
+            from = last = next->senseStart;
         }
         addSense(sense.mid(last));
     }

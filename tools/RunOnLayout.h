@@ -1,25 +1,36 @@
 #pragma once
 
 #include "FreeDictEntry.h"
+#include "SpellingDictionary.h"
 
 #include <QString>
 #include <vector>
 
-// The English–Turkish source runs derived words on inside a sense, marked
-// only by two blanks and a stress mark: "çalı gibi, gür. bushiness  çalı
-// gibi oluş", "abdica'tion  tahttan feragat". Its converter then numbered on
-// through them, so the senses after a run-on word are that word's, not the
-// headword's: in "4. çok dik abruptly  birdenbire 5. terslikle", "terslikle"
-// is "abruptly".
-namespace RunOnLayout {
+// The English–Turkish source runs derived words and idioms on inside a
+// sense: "çalı gibi, gür. bushiness  çalı gibi oluş", "abdica'tion  tahttan
+// feragat", "bekletmek. wait on hizmetçilik yapmak". Its converter then
+// numbered on through them, so the senses after a run-on entry are that
+// entry's, not the headword's: in "4. çok dik abruptly  birdenbire 5.
+// terslikle", "terslikle" is "abruptly"; in "wait on hizmetçilik yapmak 5.
+// ziyaretine gitmek", "ziyaretine gitmek" is "wait on".
+class RunOnLayout
+{
+public:
+    // The references tell an idiom's English words from the Turkish senses
+    // that follow them.
+    RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish);
 
-// The headword with its own senses, then each run-on word (its stress mark
-// dropped) with the senses that follow it.
-std::vector<FreeDictEntry> separated(const FreeDictEntry &entry);
+    // The headword with its own senses, then each run-on entry (a derived
+    // word with its stress mark dropped, or an idiom that begins with the
+    // headword) with the senses that follow it.
+    std::vector<FreeDictEntry> separated(const FreeDictEntry &entry) const;
 
-// The meaning of an entry given as `separated` gives it: its own senses
-// numbered, then each run-on word on a line of its own: "• abruptly:
-// birdenbire; terslikle".
-QString laidOut(const std::vector<FreeDictEntry> &separated);
+    // The meaning of an entry given as `separated` gives it: its own senses
+    // numbered, then each run-on entry on a line of its own: "• abruptly:
+    // birdenbire; terslikle".
+    static QString laidOut(const std::vector<FreeDictEntry> &separated);
 
-} // namespace RunOnLayout
+private:
+    const SpellingDictionary &m_english;
+    const SpellingDictionary &m_turkish;
+};

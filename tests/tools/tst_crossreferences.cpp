@@ -7,9 +7,11 @@ namespace {
 
 std::vector<std::vector<FreeDictEntry>> separated(const QStringList &articles)
 {
+    const SpellingDictionary none;
+    const RunOnLayout layout(none, none);
     std::vector<std::vector<FreeDictEntry>> entries;
     for (const QString &article : articles)
-        entries.push_back(RunOnLayout::separated(FreeDictEntry::parse(article)));
+        entries.push_back(layout.separated(FreeDictEntry::parse(article)));
     return entries;
 }
 

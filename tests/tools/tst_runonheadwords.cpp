@@ -12,6 +12,8 @@ private slots:
     {
         const SpellingDictionary english = SpellingDictionary::fromText(
             u"0\nabbreviate\nabbreviation\nmanual\nmanually\narts\nand\ncrafts\ndouble\ncheck\ntalent\nwill\nfully\nwillfully\n"_qs, u"SET UTF-8\n"_qs);
+        const SpellingDictionary turkish;
+        const RunOnLayout layout(english, turkish);
         std::vector<std::vector<FreeDictEntry>> entries;
         for (const QString &article : {
                  u"abbreviate\n1. kısaltmak. abbrevia'tion  kısaltma\n2. özet\n"_qs,
@@ -19,7 +21,7 @@ private slots:
                  u"double\nçift. double check  tekrar kontrol etmek. süperscription  başlık\n"_qs,
                  u"talent\nyetenek. manually  başka bir anlam\n"_qs,
                  u"check\ndenetlemek. abbreviate  kısalt\n"_qs, u"willful\nkasıtlı. will fully  kasten\n"_qs})
-            entries.push_back(RunOnLayout::separated(FreeDictEntry::parse(article)));
+            entries.push_back(layout.separated(FreeDictEntry::parse(article)));
         const std::vector<DictionaryRow> expected{
             {u"abbreviation"_qs, u"1. kısaltma\n2. özet\n(bak.) abbreviate"_qs},
             {u"manually"_qs, u"el ile.\n(bak.) manual"_qs},

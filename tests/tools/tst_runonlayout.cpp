@@ -2,6 +2,20 @@
 
 #include <QtTest>
 
+namespace {
+
+const RunOnLayout &layout()
+{
+    static const SpellingDictionary english = SpellingDictionary::fromText(
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\n"_qs, u"SET UTF-8\n"_qs);
+    static const SpellingDictionary turkish =
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+    static const RunOnLayout layout(english, turkish);
+    return layout;
+}
+
+} // namespace
+
 class TestRunOnLayout : public QObject
 {
     Q_OBJECT
@@ -25,21 +39,39 @@ private slots:
             << u"abrupt"_qs << u"ani olan\nçok dik abruptly  birdenbire\nterslikle abruptness  acele\nsertlik, terslik."_qs
             << u"1. ani olan\n2. çok dik\n• abruptly: birdenbire; terslikle\n• abruptness: acele; sertlik, terslik."_qs;
         QTest::newRow("two blanks inside a sentence") << u"abase"_qs << u"iki  defa alçaltmak"_qs << u"iki  defa alçaltmak"_qs;
-        QTest::newRow("a run-on phrase without two blanks") << u"heed"_qs << u"dikkat. pay heed dikkat etmek"_qs
-                                                             << u"dikkat. pay heed dikkat etmek"_qs;
+        // An idiom takes the senses the converter numbered on after it.
+        QTest::newRow("idiom after a full stop")
+            << u"wait"_qs << u"beklemek. wait on servis yapmak\nziyaretine gitmek\nbağlı olmak"_qs
+            << u"beklemek.\n• wait on: servis yapmak; ziyaretine gitmek; bağlı olmak"_qs;
+        QTest::newRow("idiom word that is Turkish too ends the idiom")
+            << u"clean"_qs << u"temizlemek. clean up tam temizlemek\nbitirmek"_qs
+            << u"temizlemek.\n• clean up: tam temizlemek; bitirmek"_qs;
+        QTest::newRow("idiom with the headword inside") << u"heed"_qs << u"dikkat. pay heed dikkat etmek"_qs
+                                                        << u"dikkat.\n• pay heed: dikkat etmek"_qs;
+        QTest::newRow("idiom after a blank begins with the headword")
+            << u"carry"_qs << u"taşımak\nkazanmak (ödül) carry on devam etmek\ndeli gibi davranmak"_qs
+            << u"1. taşımak\n2. kazanmak (ödül)\n• carry on: devam etmek; deli gibi davranmak"_qs;
+        QTest::newRow("idiom that the converter cut off at its numbers")
+            << u"wait"_qs << u"beklemek\nwait at table servis yapmak"_qs << u"beklemek\n• wait at table: servis yapmak"_qs;
+        QTest::newRow("the headword then Turkish") << u"balkan"_qs << u"Balkan'a ait. Balkan yarımadasına ait"_qs
+                                                   << u"Balkan'a ait. Balkan yarımadasına ait"_qs;
+        QTest::newRow("an English sentence") << u"wait"_qs << u"beklemek. Don't wait supper for me. Beni bekleme."_qs
+                                             << u"beklemek. Don't wait supper for me. Beni bekleme."_qs;
+        QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
+                                                       << u"beklemek. wait a servis"_qs;
     }
     void givesEachRunOnEntryALine()
     {
         QFETCH(QString, headword);
         QFETCH(QString, senses);
         QFETCH(QString, laidOut);
-        QCOMPARE(RunOnLayout::laidOut(RunOnLayout::separated({headword, QString(), senses.split(u'\n')})), laidOut);
+        QCOMPARE(RunOnLayout::laidOut(layout().separated({headword, QString(), senses.split(u'\n')})), laidOut);
     }
 
     // Read backwards, "birdenbire" translates "abruptly", not "abrupt".
     void separatesTheRunOnWords()
     {
-        const auto entries = RunOnLayout::separated({u"abrupt"_qs, u"/ɐbɹˈʌpt/"_qs, {u"ani. abruptly  birdenbire"_qs, u"terslikle"_qs}});
+        const auto entries = layout().separated({u"abrupt"_qs, u"/ɐbɹˈʌpt/"_qs, {u"ani. abruptly  birdenbire"_qs, u"terslikle"_qs}});
         QCOMPARE(entries.size(), size_t(2));
         QCOMPARE(entries[0].pronunciation, u"/ɐbɹˈʌpt/"_qs);
         QCOMPARE(entries[0].senses, QStringList{u"ani."_qs});
