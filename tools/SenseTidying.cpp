@@ -95,6 +95,19 @@ QString SenseTidying::bareLabelEnclosed(const QString &sense)
     return rest.isEmpty() ? u'(' + usual + u')' : u'(' + usual + QStringLiteral(") ") + rest;
 }
 
+// "(çoğ.) leaves)  yaprak": the converter closed the label where the note
+// it began went on ("(çoğ. leaves)"), so the note's words read as the
+// translation's.
+QString SenseTidying::noteClosedAtItsEnd(const QString &sense)
+{
+    static const QRegularExpression cutNote(QStringLiteral("\\((\\p{L}+\\.)\\) ([^()]+\\))"));
+    QString closed = sense;
+    closed.replace(cutNote, QStringLiteral("(\\1 \\2"));
+    if (closed != sense)
+        ++m_counts.closedNotes;
+    return closed;
+}
+
 QString SenseTidying::withoutStrayMarks(const QString &sense)
 {
     qsizetype start = 0;
@@ -138,7 +151,7 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
 {
     QStringList senses;
     for (const QString &sense : std::as_const(entry.senses)) {
-        const QString tidy = respelledLabels(bareLabelEnclosed(withoutStrayMarks(sense)));
+        const QString tidy = respelledLabels(bareLabelEnclosed(noteClosedAtItsEnd(withoutStrayMarks(sense))));
         if (holdsOnlyLabels(tidy))
             ++m_counts.emptySenses;
         else

@@ -11,7 +11,8 @@
 // subject labels its own way: "(A.B.D.)", "(A.B.D)", "(ABD)", "( ABD)" and a
 // bare "ABD," are one label, as are "(İng.)", "(ing)" and "ing.". Senses
 // also begin with the stray ". " or ")" of a line that was cut, or hold
-// nothing but labels once the word they labelled was lost ("ing. (bot.)").
+// nothing but labels once the word they labelled was lost ("ing. (bot.)"),
+// and a note's label is closed before the note ends ("(çoğ.) leaves)").
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -23,6 +24,7 @@ public:
         int bareLabels = 0;
         int strayMarks = 0;
         int emptySenses = 0;
+        int closedNotes = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -38,6 +40,7 @@ private:
     QString respelledLabels(const QString &sense);
     QString bareLabelEnclosed(const QString &sense);
     QString withoutStrayMarks(const QString &sense);
+    QString noteClosedAtItsEnd(const QString &sense);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

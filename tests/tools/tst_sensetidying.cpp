@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("stray marks of a cut line")
             << QStringList{u". (-ted, -ting) sökmek"_qs, u")(-ted, -ting) pıhtı"_qs, u")aspirin"_qs}
             << QStringList{u"(-ted, -ting) sökmek"_qs, u"(-ted, -ting) pıhtı"_qs, u"aspirin"_qs};
+        QTest::newRow("a note closed after its label")
+            << QStringList{u"(çoğ.) leaves)  yaprak, varak"_qs, u"(çoğ.) cactuses, cacti) kaktüs"_qs, u"(bot.) (Verbascum)"_qs}
+            << QStringList{u"(çoğ. leaves)  yaprak, varak"_qs, u"(çoğ. cactuses, cacti) kaktüs"_qs, u"(bot.) (Verbascum)"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
@@ -70,12 +73,13 @@ private slots:
     void countsWhatItChanged()
     {
         SenseTidying tidying(labelledEntries(), turkish());
-        tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs}});
+        tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs, u"(çoğ.) boots) çizme"_qs}});
         const SenseTidying::Counts &counts = tidying.counts();
         QCOMPARE(counts.bareLabels, 1);
         QCOMPARE(counts.emptySenses, 1);
         QCOMPARE(counts.strayMarks, 1);
         QCOMPARE(counts.respelledLabels, 1);
+        QCOMPARE(counts.closedNotes, 1);
     }
 };
 
