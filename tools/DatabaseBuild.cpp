@@ -136,11 +136,12 @@ void DatabaseBuild::addFreeDict()
                           .arg(scanned.misreadTurkishLetters);
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
-                                     "artık işaret %3, yalnız etiketten oluşan anlam %4\n")
+                                     "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5\n")
                           .arg(tidied.respelledLabels)
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
-                          .arg(tidied.emptySenses);
+                          .arg(tidied.emptySenses)
+                          .arg(tidied.closedNotes);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);
@@ -254,7 +255,7 @@ void DatabaseBuild::filterComputingGlossaries()
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
-    ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_metEnglishWords);
+    ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_englishUsage);
     merge.addTurkishEnglish(m_turkishEnglish);
     // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
     merge.addEnglishTurkish(m_englishWords);
@@ -312,7 +313,7 @@ void DatabaseBuild::addWordNet()
     const QString folder = m_cache.filePath(package, QLatin1String(wordNetFolder));
     try {
         m_englishIrregularForms = WordNetExceptions::read(folder);
-        m_metEnglishWords = WordNetUsage::read(folder);
+        m_englishUsage = WordNetUsage::read(folder);
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("WordNet"), package, error.text());
         return;
@@ -325,7 +326,7 @@ void DatabaseBuild::addWordNet()
                   package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
     m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1; etiketli derlemde geçen sözcükler: %2\n")
                       .arg(m_englishIrregularForms.size())
-                      .arg(m_metEnglishWords.size());
+                      .arg(m_englishUsage.size());
 }
 
 void DatabaseBuild::run()

@@ -57,7 +57,7 @@ private:
     std::vector<FreeDictEntry> m_turkishEnglish;
     std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
     std::vector<IrregularForm> m_englishIrregularForms;
-    QSet<QString> m_metEnglishWords; // WordNetUsage
+    QHash<QString, int> m_englishUsage; // WordNetUsage
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

@@ -71,8 +71,8 @@ bool hasCircumflex(const QString &spelling)
 
 } // namespace
 
-ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> metWords)
-    : m_english(english), m_turkish(turkish), m_metWords(std::move(metWords))
+ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage)
+    : m_english(english), m_turkish(turkish), m_usage(std::move(usage))
 {
 }
 
@@ -137,6 +137,19 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     return found;
 }
 
+// The Turkish–English source lists a sense's words in the alphabet's order
+// ("appellation, name", "bleak, chilly, cold"), which tells nothing; the
+// word readers meet more often goes first. A sense with notes stays as it is.
+QString ReverseMerge::byUsage(const QString &sense) const
+{
+    if (sense.contains(u'(') || sense.contains(u';'))
+        return sense;
+    QStringList words = sense.split(QStringLiteral(", "));
+    std::stable_sort(words.begin(), words.end(),
+                     [this](const QString &a, const QString &b) { return usage(a) > usage(b); });
+    return words.join(QStringLiteral(", "));
+}
+
 void ReverseMerge::addTurkishEnglish(const std::vector<FreeDictEntry> &entries)
 {
     for (const FreeDictEntry &entry : entries) {
@@ -145,9 +158,11 @@ void ReverseMerge::addTurkishEnglish(const std::vector<FreeDictEntry> &entries)
             article.turkishEnglishSpelling = entry.headword;
         if (article.pronunciation.isEmpty())
             article.pronunciation = entry.pronunciation;
-        for (const QString &sense : entry.senses)
-            if (!article.senses.contains(sense))
-                article.senses.append(sense);
+        for (const QString &sense : entry.senses) {
+            const QString ordered = byUsage(sense);
+            if (!article.senses.contains(ordered))
+                article.senses.append(ordered);
+        }
     }
 }
 
@@ -286,18 +301,17 @@ std::vector<ReverseMerge::Article> ReverseMerge::mergedSpellings() const
     return merged;
 }
 
-// "istanbul Boğazı" as the source lower-cased it is "İstanbul Boğazı". In
-// The tagged corpus rarely tags a phrase: "dark red" is met when "dark" and
-// "red" are.
-bool ReverseMerge::isMet(const QString &english) const
+// The tagged corpus rarely tags a phrase: "dark red" and "care for" count
+// as met once when their first word was met.
+int ReverseMerge::usage(const QString &english) const
 {
-    if (m_metWords.isEmpty())
-        return true;
+    if (m_usage.isEmpty())
+        return 1;
     const QString lower = english.toLower();
-    if (m_metWords.contains(lower))
-        return true;
-    const QStringList words = lower.split(u' ', Qt::SkipEmptyParts);
-    return words.size() > 1 && std::all_of(words.begin(), words.end(), [this](const QString &word) { return m_metWords.contains(word); });
+    if (const auto count = m_usage.constFind(lower); count != m_usage.cend())
+        return *count;
+    const QString firstWord = lower.section(u' ', 0, 0);
+    return firstWord != lower && m_usage.contains(firstWord) ? 1 : 0;
 }
 
 // "iyelik hakkı" the name Hakkı is "hak" with an ending: after a word that is
@@ -326,11 +340,12 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
         for (auto it = article.translations.cbegin(); it != article.translations.cend(); ++it)
             if (!named.contains(it.key()))
                 missing.push_back(*it);
-        auto unmet = [this](const Translation &translation) { return !isMet(translation.english); };
-        std::sort(missing.begin(), missing.end(), [&unmet](const Translation &a, const Translation &b) {
-            return std::make_tuple(a.rank, unmet(a), -a.entries, -a.weight, a.english.toLower(), a.english)
-                 < std::make_tuple(b.rank, unmet(b), -b.entries, -b.weight, b.english.toLower(), b.english);
-        });
+        auto key = [this](const Translation &translation) {
+            const bool phrase = translation.english.contains(u' ');
+            return std::make_tuple(translation.rank, -usage(translation.english), phrase, -translation.entries,
+                                   -translation.weight, translation.english.toLower(), translation.english);
+        };
+        std::sort(missing.begin(), missing.end(), [&key](const Translation &a, const Translation &b) { return key(a) < key(b); });
         QSet<QString> listed = named;
         for (const Translation &translation : missing)
             listed.insert(translationKey(translation.english));

@@ -17,17 +17,18 @@ class ReverseMerge
 public:
     // The spelling references tell English words that leaked into the
     // renderings from Turkish ones, and which Turkish words are names.
-    // Either may be empty, which turns its checks off. `metWords` are the
-    // English words readers meet (WordNetUsage); empty, every word counts as
-    // met.
-    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> metWords = {});
+    // Either may be empty, which turns its checks off. `usage` tells how
+    // often readers meet each English word (WordNetUsage); empty, every word
+    // counts as met alike.
+    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage = {});
 
     // The Turkish renderings a sense offers: its comma- or semicolon-separated
     // phrases of one to three words, before any example or run-on entry,
     // without labels, notes or English words that derive from `headword`.
     QStringList renderings(const QString &sense, const QString &headword) const;
 
-    // A headword found here keeps this article first.
+    // A headword found here keeps this article first, the words of each of
+    // its senses in the order of their usage.
     void addTurkishEnglish(const std::vector<FreeDictEntry> &entries);
     // Read backwards: each rendering lists the entry's English headword.
     // Added in order, the first source telling how common its words are.
@@ -38,8 +39,10 @@ public:
     // circumflex are one only when they translate the same English words
     // ("ahlak" and "ahlâk", but not "kar" and "kâr"). The English words are
     // listed by how central the Turkish word is to them: first those whose
-    // entries give it first; among those, a word readers meet before one
-    // they do not, then the word more entries agree on.
+    // entries give it first ("head" before "first" for "baş"); among those,
+    // the word readers meet more often ("look" before "watch", "year" before
+    // "twelvemonth"), a word before an idiom, then the word more entries
+    // agree on.
     // An English word's plural goes when the word itself is listed.
     std::vector<DictionaryRow> rows() const;
 
@@ -65,7 +68,8 @@ private:
     };
 
     bool isEnglishOnly(const QString &word) const;
-    bool isMet(const QString &english) const;
+    int usage(const QString &english) const;
+    QString byUsage(const QString &sense) const;
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
@@ -76,5 +80,5 @@ private:
     // How many senses the English word's entry has, a measure of how common
     // it is: "year" has five, "twelvemonth" one.
     QHash<QString, int> m_weights;
-    QSet<QString> m_metWords;
+    QHash<QString, int> m_usage;
 };

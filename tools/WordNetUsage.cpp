@@ -9,37 +9,29 @@
 namespace {
 
 constexpr int sourceError = 1001;
-constexpr const char *indexes[] = {"index.noun", "index.verb", "index.adj", "index.adv"};
 
 } // namespace
 
-// A line is "lemma pos synset_cnt p_cnt [ptr_symbol…] sense_cnt tagsense_cnt
-// synset_offset…"; the licence at the top is indented.
-QSet<QString> WordNetUsage::parse(const QByteArray &index)
+// A line is "lemma%sense_type:… sense_number tag_count".
+QHash<QString, int> WordNetUsage::parse(const QByteArray &counts)
 {
-    QSet<QString> met;
-    for (const QByteArray &line : index.split('\n')) {
-        if (line.isEmpty() || line.front() == ' ')
-            continue;
+    QHash<QString, int> usage;
+    for (const QByteArray &line : counts.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        constexpr qsizetype pointerCountField = 3;
-        if (fields.size() <= pointerCountField)
+        constexpr qsizetype tagCountField = 2;
+        const qsizetype lemmaEnd = fields.front().indexOf('%');
+        if (fields.size() <= tagCountField || lemmaEnd <= 0)
             continue;
-        const qsizetype tagCountField = pointerCountField + fields[pointerCountField].toInt() + 2;
-        if (tagCountField < fields.size() && fields[tagCountField].toInt() > 0)
-            met.insert(QString::fromUtf8(fields.front()).replace(u'_', u' ').toLower());
+        const QString word = QString::fromUtf8(fields.front().left(lemmaEnd)).replace(u'_', u' ').toLower();
+        usage[word] += fields[tagCountField].toInt();
     }
-    return met;
+    return usage;
 }
 
-QSet<QString> WordNetUsage::read(const QString &folder)
+QHash<QString, int> WordNetUsage::read(const QString &folder)
 {
-    QSet<QString> met;
-    for (const char *name : indexes) {
-        QFile file(QDir(folder).filePath(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly))
-            throw RuntimeError(sourceError, QStringLiteral("%1 okunamadı: %2").arg(file.fileName(), file.errorString()));
-        met.unite(parse(file.readAll()));
-    }
-    return met;
+    QFile file(QDir(folder).filePath(QStringLiteral("cntlist.rev")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(sourceError, QStringLiteral("%1 okunamadı: %2").arg(file.fileName(), file.errorString()));
+    return parse(file.readAll());
 }

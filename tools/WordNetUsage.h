@@ -1,20 +1,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSet>
+#include <QHash>
 #include <QString>
 
-// Which English words WordNet's sense-tagged corpus met at least once (the
-// tag count of each word in its index files, Debian's wordnet-base):
-// "hesitation" and "doubt" were met, "shillyshally" and "cunctation" never.
-// A reader is better served by a word of the first kind.
+// How often WordNet's sense-tagged corpus met each English word: the tag
+// counts of its senses (cntlist.rev in Debian's wordnet-base), summed per
+// word. "look" was met 486 times, "watch" 193, "shillyshally" never; a
+// reader is better served by the word met more often.
 namespace WordNetUsage {
 
-// The words met, lower-cased, a phrase's words joined by blanks; throws
-// RuntimeError naming an index that is missing or unreadable.
-QSet<QString> read(const QString &folder);
+// The counts by word, lower-cased, a phrase's words joined by blanks; a word
+// never met is absent. Throws RuntimeError when the list is missing or
+// unreadable.
+QHash<QString, int> read(const QString &folder);
 
-// One index file's words met.
-QSet<QString> parse(const QByteArray &index);
+// The counts of one list's text.
+QHash<QString, int> parse(const QByteArray &counts);
 
 } // namespace WordNetUsage

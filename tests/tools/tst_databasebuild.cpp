@@ -114,8 +114,7 @@ class TestDatabaseBuild : public QObject
             for (const char *list : {"noun.exc", "adj.exc", "adv.exc"})
                 Fixtures::writeFile(QDir(wordNet).filePath(QLatin1String(list)), "children child\n");
             Fixtures::writeFile(QDir(wordNet).filePath(u"verb.exc"_qs), "went go\n");
-            for (const char *index : {"index.noun", "index.verb", "index.adj", "index.adv"})
-                Fixtures::writeFile(QDir(wordNet).filePath(QLatin1String(index)), "child n 1 1 @ 1 1 09917593  \n");
+            Fixtures::writeFile(QDir(wordNet).filePath(u"cntlist.rev"_qs), "child%1:18:00:: 1 54\n");
             Fixtures::writeFile(QDir(cache).filePath(u"wordnet-base/usr/share/doc/wordnet-base/copyright"_qs),
                                 "Files: *\nLicense: WordNet3.0\n WordNet 3.0 Copyright 2006 by Princeton University.\n");
         }

@@ -153,16 +153,34 @@ private slots:
         QCOMPARE(meaningOf(merged({}, englishTurkish), headword), meaning);
     }
 
-    void listsTheWordsReadersMeetFirst()
+    // Among words that give the Turkish one as soon, the word readers meet
+    // more often; a commoner word that gives it later stays behind.
+    void listsTheWordsReadersMeetMostFirst()
     {
-        ReverseMerge merge(english(), turkish(), {u"hesitation"_qs, u"dark"_qs, u"red"_qs});
+        ReverseMerge merge(english(), turkish(),
+                           {{u"hesitation"_qs, 5}, {u"dark"_qs, 3}, {u"look"_qs, 486}, {u"watch"_qs, 193}, {u"care"_qs, 50},
+                            {u"first"_qs, 1200}, {u"head"_qs, 300}});
         merge.addEnglishTurkish(parsed({u"cunctation\ntereddüt\n"_qs, u"hesitation\ntereddüt\n"_qs,
                                         u"crimson\nkoyu kırmızı\n"_qs, u"dark red\nkoyu kırmızı\n"_qs,
-                                        u"doubt\n1. şüphe\n2. tereddüt\n"_qs}));
+                                        u"doubt\n1. şüphe\n2. tereddüt\n"_qs, u"watch\n1. bakmak, dikkat etmek\n2. beklemek\n"_qs,
+                                        u"care for\nbakmak\n"_qs, u"look\nbakmak, görünmek\n"_qs,
+                                        u"first\nilk, birinci, baş\n"_qs, u"head\nbaş, kafa\n"_qs}));
         const auto rows = merge.rows();
-        // Among equally central words only: "doubt" gives it in a later sense.
         QCOMPARE(meaningOf(rows, u"tereddüt"_qs), u"hesitation, cunctation, doubt"_qs);
         QCOMPARE(meaningOf(rows, u"koyu kırmızı"_qs), u"dark red, crimson"_qs);
+        QCOMPARE(meaningOf(rows, u"bakmak"_qs), u"look, watch, care for"_qs);
+        QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
+    }
+
+    // The Turkish–English source lists a sense's words alphabetically.
+    void ordersTheTurkishEnglishSensesByUsage()
+    {
+        ReverseMerge merge(english(), turkish(), {{u"cold"_qs, 90}, {u"chilly"_qs, 4}, {u"name"_qs, 300}});
+        merge.addTurkishEnglish(parsed({u"soğuk /soːˈʊk/\n1. bleak, chilly, cold\n2. (mec.) aloof, distant\n"_qs,
+                                        u"isim /ˈisɪm/\nappellation, name\n"_qs}));
+        const auto rows = merge.rows();
+        QCOMPARE(meaningOf(rows, u"soğuk"_qs), u"/soːˈʊk/\n1. cold, chilly, bleak\n2. (mec.) aloof, distant"_qs);
+        QCOMPARE(meaningOf(rows, u"isim"_qs), u"/ˈisɪm/\nname, appellation"_qs);
     }
 
     void keepsHeadwordsApartWhereTheSourceDoes()

@@ -9,25 +9,26 @@ class TestWordNetUsage : public QObject
     Q_OBJECT
 
 private slots:
-    void readsTheWordsTheCorpusMet()
+    void countsHowOftenTheCorpusMetEachWord()
     {
-        // The licence's indented lines, a word with pointers, a phrase, a word never tagged.
-        const QByteArray index = "  1 This software and database is being provided\n"
-                                 "hesitation n 3 3 @ ~ + 3 2 04645943 00059019 07228971  \n"
-                                 "shillyshally n 2 1 @ 1 0 04645943  \n"
-                                 "Dark_Red n 1 1 @ 1 1 04970059  \n"
-                                 "doubt n 2 4 @ ~ ! + 2 2 05698247 05697976  \n";
-        QCOMPARE(WordNetUsage::parse(index), (QSet<QString>{u"hesitation"_qs, u"dark red"_qs, u"doubt"_qs}));
+        // Two senses of one word, a phrase, a word spelt with a capital, a line that is no count.
+        const QByteArray counts = "look%2:39:00:: 1 400\n"
+                                  "look%1:09:00:: 2 86\n"
+                                  "dark_red%5:00:00:chromatic:00 1 2\n"
+                                  "Watch%2:39:00:: 1 193\n"
+                                  "broken line\n";
+        QCOMPARE(WordNetUsage::parse(counts),
+                 (QHash<QString, int>{{u"look"_qs, 486}, {u"dark red"_qs, 2}, {u"watch"_qs, 193}}));
     }
 
-    void namesAMissingIndex()
+    void namesAMissingList()
     {
         QTemporaryDir folder;
         try {
             WordNetUsage::read(folder.path());
-            QFAIL("no error for a folder without indexes");
+            QFAIL("no error for a folder without the counts");
         } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"index.noun"_qs));
+            QVERIFY(error.text().contains(u"cntlist.rev"_qs));
         }
     }
 };
