@@ -171,7 +171,7 @@ void DatabaseBuild::addFreeDict()
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), runOnRows.begin(), runOnRows.end());
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), variantRows.begin(), variantRows.end());
         m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1; kendi maddesi olan türetilmiş "
-                                     "sözcük: %2, başlıkta sayılan öbür yazılış: %3\n")
+                                     "sözcük ya da deyim: %2, başlıkta sayılan öbür yazılış: %3\n")
                           .arg(followedReferences)
                           .arg(runOnRows.size())
                           .arg(variantRows.size());
