@@ -1,6 +1,7 @@
 #include "RunOnLayout.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QSet>
 #include <QStringList>
 
@@ -40,7 +41,7 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
 
 // The words an idiom is made of: English ones, and the particles and
 // pronouns Turkish spells alike or knows as words of its own ("on" is ten,
-// "a" a call).
+// "a" a call). "her" is left out: in these senses it is the Turkish "every".
 class IdiomWords
 {
 public:
@@ -54,7 +55,7 @@ public:
         static const QSet<QString> particles = [] {
             const QStringList words = QStringLiteral(
                 "a an the on in up off out at for to by with of over down away back about into upon through along around "
-                "it me him her us them you one one's oneself someone someone's something").split(u' ');
+                "it me him us them you one one's oneself someone someone's something").split(u' ');
             return QSet<QString>(words.begin(), words.end());
         }();
         constexpr qsizetype shortestWord = 3; // "le" is a Turkish ending cut off by a blank
@@ -80,7 +81,8 @@ public:
             while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
                 ++wordEnd;
             const QString word = sense.mid(end, wordEnd - end);
-            if (word.isEmpty() || (word.compare(headword, Qt::CaseInsensitive) != 0 && !contains(word)))
+            if (word.isEmpty() || (word.compare(headword, Qt::CaseInsensitive) != 0 && !contains(word))
+                || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1))))
                 break;
             words.append(word.toLower());
             end = wordEnd;
@@ -102,8 +104,9 @@ public:
 
     // The first idiom from `from` on: at a sentence's start, or after a
     // blank when it begins with the headword ("kazanmak (ödül) carry on devam
-    // etmek"); at the sense's own start too when `atStart`, since the
-    // converter cut an idiom's senses apart at their numbers.
+    // etmek") and no idiom word stands before it ("with the exception of" is
+    // no idiom "exception of"); at the sense's own start too when `atStart`,
+    // since the converter cut an idiom's senses apart at their numbers.
     RunOn nextIdiom(const QString &sense, qsizetype from, const QString &headword, bool atStart) const
     {
         if (from == 0 && atStart) {
@@ -112,6 +115,8 @@ public:
         }
         for (qsizetype at = sense.indexOf(u' ', from); at >= 0; at = sense.indexOf(u' ', at + 1)) {
             const bool afterStop = at > 0 && sense[at - 1] == u'.';
+            if (!afterStop && contains(wordBefore(sense, at)))
+                continue;
             qsizetype begin = at + 1;
             while (begin < sense.size() && sense[begin] == u' ')
                 ++begin;
@@ -122,6 +127,24 @@ public:
     }
 
 private:
+    // "on dokuzuncu yüzyılda" is the nineteenth century, not an idiom's "on".
+    static bool beginsTurkishNumber(QStringView text)
+    {
+        static const QStringList numbers = QStringLiteral("bir iki üç dört dördü beş altı yedi sekiz dokuz").split(u' ');
+        return std::any_of(numbers.begin(), numbers.end(), [text](const QString &number) { return text.startsWith(number); });
+    }
+
+    // The word before a blank, or before the comma there: "day in, day out"
+    // lists an idiom's two halves.
+    static QString wordBefore(const QString &sense, qsizetype blank)
+    {
+        const qsizetype end = blank > 0 && sense[blank - 1] == u',' ? blank - 1 : blank;
+        qsizetype start = end;
+        while (start > 0 && (sense[start - 1].isLetter() || sense[start - 1] == u'\''))
+            --start;
+        return sense.mid(start, end - start);
+    }
+
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
 };

@@ -7,9 +7,9 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\n"_qs, u"SET UTF-8\n"_qs);
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\n"_qs, u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish);
     return layout;
 }
@@ -57,6 +57,13 @@ private slots:
                                                    << u"Balkan'a ait. Balkan yarımadasına ait"_qs;
         QTest::newRow("an English sentence") << u"wait"_qs << u"beklemek. Don't wait supper for me. Beni bekleme."_qs
                                              << u"beklemek. Don't wait supper for me. Beni bekleme."_qs;
+        QTest::newRow("an idiom begun before the headword") << u"exception"_qs << u"istisna, with the exception of hariç"_qs
+                                                             << u"istisna, with the exception of hariç"_qs;
+        QTest::newRow("Turkish \"her\" after an idiom") << u"day"_qs << u"gün. day in, day out her gün"_qs
+                                                        << u"gün. day in, day out her gün"_qs;
+        QTest::newRow("Turkish \"on\" before a number")
+            << u"hessian"_qs << u"Hesse'li. Hessian boots on dokuzuncu yüzyılda giyilen çizme"_qs
+            << u"Hesse'li.\n• Hessian boots: on dokuzuncu yüzyılda giyilen çizme"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
