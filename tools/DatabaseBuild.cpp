@@ -4,6 +4,7 @@
 #include "CrossReferences.h"
 #include "DictdReader.h"
 #include "GlossaryFilter.h"
+#include "GluedPhrases.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
 #include "RunOnHeadwords.h"
@@ -183,10 +184,11 @@ void DatabaseBuild::addFreeDict()
                                        QStringLiteral("FreeDict Türkçe-İngilizce: %1").arg(caption(TurkishEnglish)),
                                        nullptr);
     if (turkishEnglish) {
+        const GluedPhrases glued(m_englishSpelling, m_englishTurkish);
         for (FreeDictEntry &entry : *turkishEnglish) {
             entry.headword = ConverterRepair::repairLetters(entry.headword);
             for (QString &sense : entry.senses)
-                sense = ConverterRepair::repairLetters(sense);
+                sense = glued.spacedSense(ConverterRepair::repairLetters(sense));
         }
         m_turkishEnglish = std::move(*turkishEnglish);
     }
