@@ -117,8 +117,12 @@ void DatabaseBuild::addFreeDict()
             for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
                 repairedEntries.push_back(std::move(repaired));
         SenseTidying tidying(repairedEntries, m_turkishSpelling);
-        for (FreeDictEntry &entry : repairedEntries)
-            englishEntries.push_back(SpellingVariants::apart(tidying.tidied(std::move(entry)), m_englishSpelling));
+        for (FreeDictEntry &entry : repairedEntries) {
+            FreeDictEntry tidied = SpellingVariants::apart(tidying.tidied(std::move(entry)), m_englishSpelling);
+            // The source lower-cased every headword; a name gets its capital back ("Colombia", "Hanoi").
+            tidied.headword = m_englishSpelling.nameSpelling(tidied.headword);
+            englishEntries.push_back(std::move(tidied));
+        }
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
                                      "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")

@@ -97,13 +97,14 @@ class TestDatabaseBuild : public QObject
                                  {{u"00databaseshort"_qs, u"English-Turkish\n"_qs},
                                   {u"aint"_qs, u"ain't /ˈeɪnt/\n1. değil\n"_qs},
                                   {u"brush"_qs, u"brush /bɹˈʌʃ/\n1. fırça\n2. (elek.) kömür\n"_qs},
-                                  {u"aorta"_qs, u"aorta /eɪˈɔːtə/\n1. (anat.) aort, ana atardamar\n"_qs}});
+                                  {u"aorta"_qs, u"aorta /eɪˈɔːtə/\n1. (anat.) aort, ana atardamar\n"_qs},
+                                  {u"colombia"_qs, u"colombia /kəlˈʌmbiə/\n1. Kolombiya\n"_qs}});
         const QString turkishEnglish = cachePackage(cache, u"dict-freedict-tur-eng"_qs, u"usr/share/dictd"_qs);
         Fixtures::writeDictd(turkishEnglish, u"freedict-tur-eng"_qs, {{u"ağaç"_qs, u"ağaç /aːˈatʃ/\ntree\n"_qs}});
         if (truncatedTurkishEnglish)
             QFile(turkishEnglish + u"/freedict-tur-eng.dict.dz"_qs).resize(12);
         const QString english = cachePackage(cache, u"hunspell-en-us"_qs, u"usr/share/hunspell"_qs);
-        Fixtures::writeFile(english + u"/en_US.dic"_qs, "5\ncopy\ncut\nfile\nfolder\npaste\n");
+        Fixtures::writeFile(english + u"/en_US.dic"_qs, "6\ncopy\ncut\nfile\nfolder\npaste\nColombia\n");
         Fixtures::writeFile(english + u"/en_US.aff"_qs, "SET UTF-8\n");
         const QString coreutils = cachePackage(cache, u"coreutils"_qs, u"usr/share/locale/tr/LC_MESSAGES"_qs);
         Fixtures::writeFile(coreutils + u"/coreutils.mo"_qs,
@@ -129,6 +130,11 @@ private slots:
         QCOMPARE(headwords(db->searchHeadwords(1, u"ain’t"_qs)), QStringList{u"ain’t"_qs});
         QCOMPARE(headwords(db->searchHeadwords(0, u"a*"_qs)), (QStringList{u"ağaç"_qs, u"ana atardamar"_qs, u"aort"_qs}));
         QCOMPARE(headwords(db->searchHeadwords(5, u"*"_qs)), QStringList{u"brush"_qs});
+        // The source lower-cased the name; the spelling reference gives it back its capital.
+        QCOMPARE(headwords(db->searchHeadwords(1, u"colombia"_qs)), QStringList{u"Colombia"_qs});
+        const auto colombia = db->searchHeadwords(0, u"Kolombiya"_qs);
+        QCOMPARE(colombia.size(), size_t(1));
+        QCOMPARE(db->meaning(0, colombia[0].number), u"Colombia"_qs);
         QCOMPARE(headwords(db->searchHeadwords(6, u"*"_qs)), QStringList{u"aorta"_qs});
         const auto copy = db->searchHeadwords(3, u"copy"_qs);
         QCOMPARE(copy.size(), size_t(1));
@@ -136,7 +142,7 @@ private slots:
         QCOMPARE(db->englishIrregularLemmas(u"went"_qs), QStringList{u"go"_qs});
         QCOMPARE(db->englishIrregularLemmas(u"children"_qs), QStringList{u"child"_qs});
 
-        QVERIFY(result.progress.contains(u"1. İngilizce - Türkçe: 3 madde"_qs));
+        QVERIFY(result.progress.contains(u"1. İngilizce - Türkçe: 4 madde"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libreoffice-l10n-tr"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: libgtk-3-common"_qs)); // gtk30.mo is not in the fixture
         for (const char *package : {"dict-freedict-eng-tur", "dict-freedict-tur-eng", "coreutils"})
