@@ -52,21 +52,28 @@ public:
 
     bool contains(const QString &word) const
     {
+        constexpr qsizetype shortestWord = 3; // "le" is a Turkish ending cut off by a blank
+        return particleOrPronoun(word)
+               || (word.size() >= shortestWord && m_english.contains(word) && !m_turkish.contains(word));
+    }
+
+    static bool particleOrPronoun(const QString &word)
+    {
         static const QSet<QString> particles = [] {
             const QStringList words = QStringLiteral(
                 "a an the on in up off out at for to by with of over down away back about into upon through along around "
                 "it me him us them you one one's oneself someone someone's something").split(u' ');
             return QSet<QString>(words.begin(), words.end());
         }();
-        constexpr qsizetype shortestWord = 3; // "le" is a Turkish ending cut off by a blank
-        return particles.contains(word.toLower())
-               || (word.size() >= shortestWord && m_english.contains(word) && !m_turkish.contains(word));
+        return particles.contains(word.toLower());
     }
 
     // "wait on hizmet etmek", "clean up tam temizlemek", "gain ground mesafe
     // katetmek": up to five idiom words, the headword among them, then a
     // blank and the senses, which begin with a word that is none or with a
-    // label. An idiom does not end in an article or a possessive. Returns
+    // label. At a sentence's start a word derived from the headword may take
+    // its place ("begrudgingly kıskanarak", "accrued interest tahakkuk etmiş
+    // faiz"). An idiom does not end in an article or a possessive. Returns
     // where the idiom ends, or -1.
     qsizetype idiomEnd(const QString &sense, qsizetype at, const QString &headword, bool headwordFirst) const
     {
@@ -95,9 +102,9 @@ public:
         const QString idiom = u' ' + words.join(u' ') + u' ';
         const bool sensesFollow = end + 1 < sense.size() && sense[end] == u' ' && sense[end + 1] != u' ';
         const QString spaced = u' ' + headword.toLower() + u' ';
-        const bool holdsHeadword = headwordFirst ? idiom.startsWith(spaced) : idiom.contains(spaced);
-        if (words.size() < 2 || words.size() > longestIdiom || !sensesFollow || !holdsHeadword
-            || unfinished.contains(words.last()))
+        const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : idiom.contains(spaced));
+        if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
+            || !sensesFollow || unfinished.contains(words.last()))
             return -1;
         return end;
     }
@@ -127,6 +134,18 @@ public:
     }
 
 private:
+    // An English word that begins as the headword does and is not the
+    // headword itself; the words are lower-cased.
+    bool beginsWithDerivedWord(const QStringList &words, const QString &headword) const
+    {
+        constexpr qsizetype stemLength = 4;
+        if (words.isEmpty() || headword.size() < stemLength)
+            return false;
+        const QString &first = words.front();
+        return first.startsWith(headword.left(stemLength).toLower()) && first != headword.toLower()
+               && !particleOrPronoun(first) && contains(first);
+    }
+
     // "on dokuzuncu yüzyılda" is the nineteenth century, not an idiom's "on".
     static bool beginsTurkishNumber(QStringView text)
     {

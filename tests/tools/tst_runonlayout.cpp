@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\n"_qs, u"SET UTF-8\n"_qs);
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\n"_qs, u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish);
@@ -53,6 +53,11 @@ private slots:
             << u"1. taşımak\n2. kazanmak (ödül)\n• carry on: devam etmek; deli gibi davranmak"_qs;
         QTest::newRow("idiom that the converter cut off at its numbers")
             << u"wait"_qs << u"beklemek\nwait at table servis yapmak"_qs << u"beklemek\n• wait at table: servis yapmak"_qs;
+        QTest::newRow("a derived word at a sentence's start")
+            << u"begrudge"_qs << u"kıskanmak. begrudgingly kıskanarak. begrudger kıskanç"_qs
+            << u"kıskanmak.\n• begrudgingly: kıskanarak.\n• begrudger: kıskanç"_qs;
+        QTest::newRow("a derived word after a blank") << u"begrudge"_qs << u"kıskanmak begrudgingly kıskanarak"_qs
+                                                      << u"kıskanmak begrudgingly kıskanarak"_qs;
         QTest::newRow("the headword then Turkish") << u"balkan"_qs << u"Balkan'a ait. Balkan yarımadasına ait"_qs
                                                    << u"Balkan'a ait. Balkan yarımadasına ait"_qs;
         QTest::newRow("an English sentence") << u"wait"_qs << u"beklemek. Don't wait supper for me. Beni bekleme."_qs
