@@ -141,12 +141,13 @@ void DatabaseBuild::addFreeDict()
                           .arg(scanned.misreadTurkishLetters);
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
-                                     "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5\n")
+                                     "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5, çizgisiz ek %6\n")
                           .arg(tidied.respelledLabels)
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
                           .arg(tidied.emptySenses)
-                          .arg(tidied.closedNotes);
+                          .arg(tidied.closedNotes)
+                          .arg(tidied.hyphenatedEndings);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);

@@ -108,6 +108,18 @@ QString SenseTidying::noteClosedAtItsEnd(const QString &sense)
     return closed;
 }
 
+// "(ted, ting)": the doubled consonant of "-ted, -ting" lost its hyphens,
+// and reads as two words.
+QString SenseTidying::endingsHyphenated(const QString &sense)
+{
+    static const QRegularExpression bareEndings(QStringLiteral("\\((\\p{Ll}{1,2})ed, ?\\1ing\\)"));
+    QString hyphenated = sense;
+    hyphenated.replace(bareEndings, QStringLiteral("(-\\1ed, -\\1ing)"));
+    if (hyphenated != sense)
+        ++m_counts.hyphenatedEndings;
+    return hyphenated;
+}
+
 QString SenseTidying::withoutStrayMarks(const QString &sense)
 {
     qsizetype start = 0;
@@ -151,7 +163,8 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
 {
     QStringList senses;
     for (const QString &sense : std::as_const(entry.senses)) {
-        const QString tidy = respelledLabels(bareLabelEnclosed(noteClosedAtItsEnd(withoutStrayMarks(sense))));
+        const QString tidy =
+            respelledLabels(bareLabelEnclosed(endingsHyphenated(noteClosedAtItsEnd(withoutStrayMarks(sense)))));
         if (holdsOnlyLabels(tidy))
             ++m_counts.emptySenses;
         else

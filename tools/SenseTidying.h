@@ -12,7 +12,8 @@
 // bare "ABD," are one label, as are "(İng.)", "(ing)" and "ing.". Senses
 // also begin with the stray ". " or ")" of a line that was cut, or hold
 // nothing but labels once the word they labelled was lost ("ing. (bot.)"),
-// and a note's label is closed before the note ends ("(çoğ.) leaves)").
+// a note's label is closed before the note ends ("(çoğ.) leaves)"), and
+// the endings of a doubled consonant lose their hyphens ("(ted, ting)").
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -25,6 +26,7 @@ public:
         int strayMarks = 0;
         int emptySenses = 0;
         int closedNotes = 0;
+        int hyphenatedEndings = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -41,6 +43,7 @@ private:
     QString bareLabelEnclosed(const QString &sense);
     QString withoutStrayMarks(const QString &sense);
     QString noteClosedAtItsEnd(const QString &sense);
+    QString endingsHyphenated(const QString &sense);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("a note closed after its label")
             << QStringList{u"(çoğ.) leaves)  yaprak, varak"_qs, u"(çoğ.) cactuses, cacti) kaktüs"_qs, u"(bot.) (Verbascum)"_qs}
             << QStringList{u"(çoğ. leaves)  yaprak, varak"_qs, u"(çoğ. cactuses, cacti) kaktüs"_qs, u"(bot.) (Verbascum)"_qs};
+        QTest::newRow("endings without their hyphens")
+            << QStringList{u"(ped, ping) geçmek"_qs, u"(-ted, -ting) sökmek"_qs, u"(had, having) sahip olmak"_qs}
+            << QStringList{u"(-ped, -ping) geçmek"_qs, u"(-ted, -ting) sökmek"_qs, u"(had, having) sahip olmak"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
