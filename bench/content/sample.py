@@ -2,11 +2,17 @@
 """Draws the graded sample: a seeded random choice of entries from each of the
 seven dictionaries of a Mirsel.vtb, written as a fixture to be graded by hand.
 
-    bench/content/sample.py DATABASE OUT.tsv [--seed 2026] [--count 40]
+    bench/content/sample.py DATABASE OUT.tsv [--seed 2026] [--count 40] [--as-shown build/bin/mirsel-ara-yerel]
 
 The same seed on the same file draws the same entries. Each line holds the
 dictionary, the entry's headword and meaning (line breaks as " ¶ ") and an
 empty grade column for the grader; grades.py reads the result.
+
+With --as-shown, a headword is drawn rather than a row, and its meaning is
+what the program shows for it: every entry under that headword, the fullest
+first, numbered I., II., … ("bath" the tub before "bath" the Hebrew measure),
+as a reader who looks the word up meets it. A headword the program will not
+look up by itself (a single letter) keeps its first entry's stored meaning.
 """
 import argparse
 import random
@@ -43,6 +49,17 @@ def entries(database, table):
     return rows
 
 
+def as_shown(program, database, index, headwords):
+    """Each headword with the meaning the program shows for it, or None."""
+    shown = []
+    for headword in headwords:
+        out = subprocess.run([program, "--veritabani", database, "-s", str(index), "-t", headword],
+                             capture_output=True, text=True).stdout
+        prefix = headword + ": "
+        shown.append((headword, out[len(prefix):].rstrip("\n") if out.startswith(prefix) else None))
+    return shown
+
+
 def flat(text):
     return text.replace("\t", " ").replace("\n", " ¶ ")
 
@@ -53,15 +70,23 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--seed", type=int, default=2026)
     parser.add_argument("--count", type=int, default=40)
+    parser.add_argument("--as-shown", metavar="PROGRAM", help="mirsel-ara-yerel, to draw headwords as it shows them")
     args = parser.parse_args()
     with open(args.out, "w", encoding="utf-8") as out:
         out.write("".join(f"# {line}\n" for line in RUBRIC.splitlines()))
         out.write("# dictionary\theadword\tmeaning\tgrade\tnote\n")
         for index, table in enumerate(DICTIONARIES):
             rows = entries(args.database, table)
-            chosen = sorted(random.Random(args.seed * 10 + index).sample(range(len(rows)), min(args.count, len(rows))))
-            for number in chosen:
-                headword, meaning = rows[number]
+            headwords = list(dict.fromkeys(headword for headword, _ in rows)) if args.as_shown else rows
+            chosen = sorted(random.Random(args.seed * 10 + index).sample(range(len(headwords)), min(args.count, len(headwords))))
+            if args.as_shown:
+                stored = dict(reversed(rows))  # each headword's first entry
+                drawn = [(headword, meaning if meaning is not None else stored[headword])
+                         for headword, meaning in as_shown(args.as_shown, args.database, index,
+                                                           [headwords[number] for number in chosen])]
+            else:
+                drawn = [rows[number] for number in chosen]
+            for headword, meaning in drawn:
                 out.write(f"{index}\t{flat(headword)}\t{flat(meaning)}\t\t\n")
 
 
