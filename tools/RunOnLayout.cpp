@@ -122,11 +122,12 @@ public:
         }
         for (qsizetype at = sense.indexOf(u' ', from); at >= 0; at = sense.indexOf(u' ', at + 1)) {
             const bool afterStop = at > 0 && sense[at - 1] == u'.';
-            if (!afterStop && contains(wordBefore(sense, at)))
-                continue;
             qsizetype begin = at + 1;
             while (begin < sense.size() && sense[begin] == u' ')
                 ++begin;
+            if (!afterStop && (!QStringView(sense).mid(begin).startsWith(headword, Qt::CaseInsensitive)
+                               || contains(wordBefore(sense, at))))
+                continue;
             if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
                 return {afterStop ? at - 1 : at, end + 1, sense.mid(begin, end - begin), afterStop};
         }
