@@ -14,6 +14,7 @@
 #include "SpellingVariants.h"
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
+#include "TurkishWordNet.h"
 #include "WordNetExceptions.h"
 #include "WordNetUsage.h"
 #include "base/RuntimeError.h"
@@ -51,6 +52,7 @@ constexpr auto libreOfficeCatalogues = "usr/lib/libreoffice/program/resource/tr/
 constexpr auto catalogueFolder = "usr/share/locale/tr/LC_MESSAGES/";
 constexpr auto wordNetPackage = "wordnet-base";
 constexpr auto wordNetFolder = "usr/share/wordnet";
+constexpr auto turkishWordNetPackage = "nlptoolkit-wordnet";
 
 QString caption(int dictionary)
 {
@@ -267,7 +269,25 @@ void DatabaseBuild::addTurkishEnglish()
     // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
     merge.addEnglishTurkish(m_englishWords);
     merge.addEnglishTurkish(m_computingTerms);
+    merge.addWhereMissing(m_turkishWordNet);
     m_rows[TurkishEnglish] = merge.rows();
+}
+
+void DatabaseBuild::addTurkishWordNet()
+{
+    const QString package = QLatin1String(turkishWordNetPackage);
+    try {
+        m_turkishWordNet = TurkishWordNet::read(m_cache.filePath(package, QStringLiteral("package/turkish_wordnet.xml")),
+                                                m_cache.filePath(package, QStringLiteral("package/english_wordnet_version_31.xml")));
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("KeNet"), package, error.text());
+        return;
+    }
+    m_notice.add({QStringLiteral("KeNet, Türkçe WordNet (npm paketi; yalnız sözcükler ve İngilizce WordNet 3.1 eşleri, "
+                                 "tanımlar değil): %1 sözlüğünde öbür kaynakların çevirmediği Türkçe sözcükler")
+                      .arg(caption(TurkishEnglish)),
+                  package, m_cache.version(package), m_cache.licence(package)});
+    m_progress << QStringLiteral("KeNet: İngilizce eşi olan Türkçe sözcük %1\n").arg(m_turkishWordNet.size());
 }
 
 void DatabaseBuild::addSystemCatalogues()
@@ -344,6 +364,7 @@ void DatabaseBuild::run()
     addLibreOffice();
     filterComputingGlossaries();
     addWordNet();
+    addTurkishWordNet();
     addTurkishEnglish();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
         throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "

@@ -150,6 +150,19 @@ QString ReverseMerge::byUsage(const QString &sense) const
     return words.join(QStringLiteral(", "));
 }
 
+void ReverseMerge::addWhereMissing(const std::vector<FreeDictEntry> &entries)
+{
+    for (const FreeDictEntry &entry : entries) {
+        const QString key = fold(entry.headword);
+        if (m_articles.contains(key))
+            continue;
+        Article &article = m_articles[key];
+        article.turkishEnglishSpelling = entry.headword;
+        for (const QString &sense : entry.senses)
+            article.senses.append(byUsage(sense));
+    }
+}
+
 void ReverseMerge::addTurkishEnglish(const std::vector<FreeDictEntry> &entries)
 {
     for (const FreeDictEntry &entry : entries) {

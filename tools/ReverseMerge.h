@@ -34,6 +34,11 @@ public:
     // Added in order, the first source telling how common its words are.
     void addEnglishTurkish(const std::vector<FreeDictEntry> &entries);
 
+    // A Turkish word that no source added so far translates gets these
+    // entries' senses (TurkishWordNet), each sense's words in the order of
+    // their usage: the other sources' order stays as it is.
+    void addWhereMissing(const std::vector<FreeDictEntry> &entries);
+
     // One row per Turkish headword, in the order of the headwords. Spellings
     // that differ in case are one headword; spellings that differ by a
     // circumflex are one only when they translate the same English words

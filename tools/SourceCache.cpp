@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 QString SourceCache::filePath(const QString &package, const QString &relativePath) const
 {
@@ -23,6 +26,10 @@ QString SourceCache::copyrightPath(const QString &package) const
 
 QString SourceCache::licence(const QString &package, const QStringList &filePatterns) const
 {
+    // An npm package names its licence in its package.json.
+    QFile manifest(filePath(package, QStringLiteral("package/package.json")));
+    if (!QFileInfo::exists(copyrightPath(package)) && manifest.open(QIODevice::ReadOnly))
+        return QJsonDocument::fromJson(manifest.readAll()).object().value(u"license"_qs).toString();
     return SourceNotice::licence(copyrightPath(package), filePatterns);
 }
 

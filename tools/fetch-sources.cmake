@@ -1,6 +1,9 @@
 # Fetches every package named in LIST at its pinned version with
 # `apt-get download` and unpacks it with `dpkg-deb -x` into CACHE/<package>,
 # never installing it; CACHE/<package>/.surum then holds the version. A
+# package named "npm:<name>" comes from the npm registry instead, as the
+# tarball of that version whose SHA-512 the list gives, unpacked under
+# CACHE/<name>/package. A
 # package that cannot be fetched only gets a warning here: the builder names
 # it and fails, unless it is asked for a partial database. CACHE/.tamam is
 # written only when every package is there, so the next build tries again.
@@ -13,6 +16,12 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
   list(GET fields 0 package)
   list(GET fields 1 version)
+  set(npm FALSE)
+  if(package MATCHES "^npm:(.+)$")
+    set(npm TRUE)
+    set(package "${CMAKE_MATCH_1}")
+    list(GET fields 2 sha512)
+  endif()
   set(folder "${CACHE}/${package}")
   if(EXISTS "${folder}/.surum")
     file(READ "${folder}/.surum" unpacked)
@@ -24,6 +33,30 @@ foreach(line IN LISTS lines)
   file(GLOB stale "${CACHE}/.indirilen/*.deb")
   if(stale)
     file(REMOVE ${stale})
+  endif()
+  if(npm)
+    set(tarball "${CACHE}/.indirilen/${package}-${version}.tgz")
+    file(DOWNLOAD "https://registry.npmjs.org/${package}/-/${package}-${version}.tgz" "${tarball}"
+         EXPECTED_HASH SHA512=${sha512} STATUS status)
+    list(GET status 0 code)
+    if(NOT code EQUAL 0)
+      list(GET status 1 reason)
+      message(WARNING "${package} ${version} indirilemedi: ${reason}")
+      file(REMOVE "${tarball}")
+      set(complete FALSE)
+      continue()
+    endif()
+    file(MAKE_DIRECTORY "${folder}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf "${tarball}" WORKING_DIRECTORY "${folder}" RESULT_VARIABLE unpacked)
+    file(REMOVE "${tarball}")
+    if(NOT unpacked EQUAL 0)
+      message(WARNING "${package} açılamadı")
+      file(REMOVE_RECURSE "${folder}")
+      set(complete FALSE)
+      continue()
+    endif()
+    file(WRITE "${folder}/.surum" "${version}")
+    continue()
   endif()
   execute_process(COMMAND apt-get download -q "${package}=${version}"
                   WORKING_DIRECTORY "${CACHE}/.indirilen"

@@ -118,6 +118,17 @@ class TestDatabaseBuild : public QObject
             Fixtures::writeFile(QDir(wordNet).filePath(u"cntlist.rev"_qs), "child%1:18:00:: 1 54\n");
             Fixtures::writeFile(QDir(cache).filePath(u"wordnet-base/usr/share/doc/wordnet-base/copyright"_qs),
                                 "Files: *\nLicense: WordNet3.0\n WordNet 3.0 Copyright 2006 by Princeton University.\n");
+            // An npm package names its licence in its package.json, and has no Debian copyright file.
+            const QDir kenet(QDir(cache).filePath(u"nlptoolkit-wordnet"_qs));
+            kenet.mkpath(u"package"_qs);
+            Fixtures::writeFile(kenet.filePath(u".surum"_qs), "1.0.7");
+            Fixtures::writeFile(kenet.filePath(u"package/package.json"_qs), R"({"name": "nlptoolkit-wordnet", "license": "ISC"})");
+            Fixtures::writeFile(kenet.filePath(u"package/turkish_wordnet.xml"_qs),
+                                "<SYNSETS>\n<SYNSET><ID>TUR10-1</ID><SYNONYM><LITERAL>bağımlılık<SENSE>1</SENSE></LITERAL>"
+                                "</SYNONYM><ILR>ENG31-1-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n</SYNSETS>\n");
+            Fixtures::writeFile(kenet.filePath(u"package/english_wordnet_version_31.xml"_qs),
+                                "<SYNSETS>\n<SYNSET><ID>ENG31-1-n</ID><SYNONYM><LITERAL>dependence<SENSE>0</SENSE></LITERAL>"
+                                "</SYNONYM></SYNSET>\n</SYNSETS>\n");
         }
         return cache;
     }
@@ -149,6 +160,11 @@ private slots:
             QVERIFY2(result.notice.contains(u"Paket: %1 1.0-1\n  Lisans: GPL-2+"_qs.arg(QLatin1String(package))), package);
         QVERIFY(result.notice.contains(u"Paket: wordnet-base 1.0-1\n  Lisans: WordNet3.0\n"
                                        "    WordNet 3.0 Copyright 2006 by Princeton University.\n"_qs));
+        // KeNet translates what no other source has.
+        const auto dependence = db->searchHeadwords(0, u"bağımlılık"_qs);
+        QCOMPARE(dependence.size(), size_t(1));
+        QCOMPARE(db->meaning(0, dependence[0].number), u"dependence"_qs);
+        QVERIFY(result.notice.contains(u"Paket: nlptoolkit-wordnet 1.0.7\n  Lisans: ISC"_qs));
     }
 
     void failsOnAMissingSourceAndWritesNothing()
@@ -173,6 +189,7 @@ private slots:
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-eng-tur"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-tur-eng"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: wordnet-base"_qs));
+        QVERIFY(result.progress.contains(u"nlptoolkit-wordnet"_qs));
         QVERIFY(db->englishIrregularLemmas(u"went"_qs).isEmpty());
         QVERIFY(db->searchHeadwords(1, u"*"_qs).empty());
         QCOMPARE(headwords(db->searchHeadwords(3, u"*"_qs)),

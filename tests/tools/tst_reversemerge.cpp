@@ -172,6 +172,17 @@ private slots:
         QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
     }
 
+    // Another source only fills the gaps: a word already translated keeps its translations.
+    void addsTranslationsWhereMissing()
+    {
+        ReverseMerge merge(english(), turkish(), {{u"dependency"_qs, 9}, {u"dependence"_qs, 3}});
+        merge.addEnglishTurkish(parsed({u"screen\n1. ekran, perde\n"_qs}));
+        merge.addWhereMissing(parsed({u"ekran\nmonitor\n"_qs, u"bağımlılık\n1. dependence, dependency\n2. addiction\n"_qs}));
+        const auto rows = merge.rows();
+        QCOMPARE(meaningOf(rows, u"ekran"_qs), u"screen"_qs);
+        QCOMPARE(meaningOf(rows, u"bağımlılık"_qs), u"1. dependency, dependence\n2. addiction"_qs);
+    }
+
     // The Turkish–English source lists a sense's words alphabetically.
     void ordersTheTurkishEnglishSensesByUsage()
     {

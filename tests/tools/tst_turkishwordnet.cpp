@@ -1,0 +1,74 @@
+#include "TurkishWordNet.h"
+#include "base/RuntimeError.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTurkishWordNet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheTurkishWordsWithTheirEnglishSynsets()
+    {
+        const QByteArray english =
+            "<SYNSETS>\n"
+            "<SYNSET><ID>ENG31-1-n</ID><SYNONYM><LITERAL>dependence<SENSE>0</SENSE></LITERAL>"
+            "<LITERAL>dependency<SENSE>0</SENSE></LITERAL></SYNONYM><POS>n</POS><DEF>the state</DEF></SYNSET>\n"
+            "<SYNSET><ID>ENG31-2-n</ID><SYNONYM><LITERAL>addiction<SENSE>0</SENSE></LITERAL>"
+            "<LITERAL>dependence<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "<SYNSET><ID>ENG31-3-a</ID><SYNONYM><LITERAL>naked<SENSE>0</SENSE></LITERAL>"
+            "<LITERAL>au naturel(p)<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "<SYNSET><ID>ENG31-4-n</ID><SYNONYM><LITERAL>Clupeidae<SENSE>0</SENSE></LITERAL>"
+            "<LITERAL>family Clupeidae<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "<SYNSET><ID>ENG31-5-n</ID><SYNONYM><LITERAL>R&amp;D<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "</SYNSETS>\n";
+        const QByteArray turkish =
+            "<SYNSETS>\n"
+            // A word linked to two synsets that share a word, and a second word of one of them.
+            "<SYNSET><ID>TUR10-1</ID><SYNONYM><LITERAL>bağımlılık<SENSE>1</SENSE></LITERAL>"
+            "<LITERAL>tabiiyet<SENSE>1</SENSE></LITERAL></SYNONYM><POS>n</POS>"
+            "<ILR>ENG31-1-n<TYPE>SYNONYM</TYPE></ILR><SR>TUR10-9<TYPE>HYPERNYM</TYPE></SR><DEF>Bağımlı olma</DEF></SYNSET>\n"
+            "<SYNSET><ID>TUR10-2</ID><SYNONYM><LITERAL>bağımlılık<SENSE>2</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-2-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            // An adjective's place marker, a placeholder, a Latin name, an escaped letter.
+            "<SYNSET><ID>TUR10-3</ID><SYNONYM><LITERAL>çırçıplak<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-3-a<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            "<SYNSET><ID>TUR10-4</ID><SYNONYM><LITERAL>(özel isim)<SENSE>1</SENSE></LITERAL>"
+            "<LITERAL>Clupeidae<SENSE>1</SENSE></LITERAL><LITERAL>ringagiller<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-4-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            "<SYNSET><ID>TUR10-5</ID><SYNONYM><LITERAL>Ar&amp;Ge<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-5-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            // Linked only loosely, or to nothing known: no entry.
+            "<SYNSET><ID>TUR10-6</ID><SYNONYM><LITERAL>kuşlak<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-1-n<TYPE>NEAR_SYNONYM</TYPE></ILR><ILR>ENG31-99-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            "</SYNSETS>\n";
+        const std::vector<FreeDictEntry> expected{
+            {u"bağımlılık"_qs, QString(), {u"dependence, dependency"_qs, u"addiction"_qs}},
+            {u"tabiiyet"_qs, QString(), {u"dependence, dependency"_qs}},
+            {u"çırçıplak"_qs, QString(), {u"naked, au naturel"_qs}},
+            {u"ringagiller"_qs, QString(), {u"Clupeidae, family Clupeidae"_qs}},
+            {u"Ar&Ge"_qs, QString(), {u"R&D"_qs}},
+        };
+        const std::vector<FreeDictEntry> entries = TurkishWordNet::parse(turkish, english);
+        QCOMPARE(entries.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(entries[i].headword, expected[i].headword);
+            QCOMPARE(entries[i].senses, expected[i].senses);
+        }
+    }
+
+    void namesAMissingFile()
+    {
+        QTemporaryDir folder;
+        try {
+            TurkishWordNet::read(folder.filePath(u"turkish_wordnet.xml"_qs), folder.filePath(u"english.xml"_qs));
+            QFAIL("no error for a missing file");
+        } catch (const RuntimeError &error) {
+            QVERIFY(error.text().contains(u"turkish_wordnet.xml"_qs));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTurkishWordNet)
+#include "tst_turkishwordnet.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FreeDictEntry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// KeNet, the Turkish WordNet (npm package nlptoolkit-wordnet): each Turkish
+// synset's words, linked to the synsets of the English WordNet 3.1 that they
+// translate. Read as Turkish–English, "bağımlılık" gives "dependence,
+// dependance, dependency" and "addiction, …", one sense per linked synset.
+// Only the words and their links are used, not the definitions.
+namespace TurkishWordNet {
+
+// One entry per Turkish word, its senses the English words of each synset it
+// is linked to, in the synsets' own order. A placeholder ("(özel isim)"), a
+// number and a Latin name that the English synset spells alike
+// ("Clupeidae") are no Turkish headwords. Throws RuntimeError naming a file
+// that is missing or unreadable.
+std::vector<FreeDictEntry> read(const QString &turkishPath, const QString &englishPath);
+
+// The same from the two files' text, one synset a line.
+std::vector<FreeDictEntry> parse(const QByteArray &turkish, const QByteArray &english);
+
+} // namespace TurkishWordNet
