@@ -283,10 +283,12 @@ void DatabaseBuild::addTurkishWordNet()
         reportMissing(QStringLiteral("KeNet"), package, error.text());
         return;
     }
+    const QString licence = m_cache.licence(package);
     m_notice.add({QStringLiteral("KeNet, Türkçe WordNet (npm paketi; yalnız sözcükler ve İngilizce WordNet 3.1 eşleri, "
-                                 "tanımlar değil): %1 sözlüğünde öbür kaynakların çevirmediği Türkçe sözcükler")
+                                 "tanımlar değil; İngilizce sözcükler WordNet'ten, yukarıdaki WordNet lisansıyla): %1 "
+                                 "sözlüğünde öbür kaynakların çevirmediği Türkçe sözcükler")
                       .arg(caption(TurkishEnglish)),
-                  package, m_cache.version(package), m_cache.licence(package)});
+                  package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
     m_progress << QStringLiteral("KeNet: İngilizce eşi olan Türkçe sözcük %1\n").arg(m_turkishWordNet.size());
 }
 

@@ -122,7 +122,7 @@ class TestDatabaseBuild : public QObject
             const QDir kenet(QDir(cache).filePath(u"nlptoolkit-wordnet"_qs));
             kenet.mkpath(u"package"_qs);
             Fixtures::writeFile(kenet.filePath(u".surum"_qs), "1.0.7");
-            Fixtures::writeFile(kenet.filePath(u"package/package.json"_qs), R"({"name": "nlptoolkit-wordnet", "license": "ISC"})");
+            Fixtures::writeFile(kenet.filePath(u"package/package.json"_qs), R"({"name": "nlptoolkit-wordnet", "author": "A. Yazar", "license": "ISC"})");
             Fixtures::writeFile(kenet.filePath(u"package/turkish_wordnet.xml"_qs),
                                 "<SYNSETS>\n<SYNSET><ID>TUR10-1</ID><SYNONYM><LITERAL>bağımlılık<SENSE>1</SENSE></LITERAL>"
                                 "</SYNONYM><ILR>ENG31-1-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n</SYNSETS>\n");
@@ -164,7 +164,9 @@ private slots:
         const auto dependence = db->searchHeadwords(0, u"bağımlılık"_qs);
         QCOMPARE(dependence.size(), size_t(1));
         QCOMPARE(db->meaning(0, dependence[0].number), u"dependence"_qs);
-        QVERIFY(result.notice.contains(u"Paket: nlptoolkit-wordnet 1.0.7\n  Lisans: ISC"_qs));
+        // Its licence asks for the notice with every copy; the package ships none, so the build writes ISC's own.
+        QVERIFY(result.notice.contains(u"Paket: nlptoolkit-wordnet 1.0.7\n  Lisans: ISC\n    Copyright (c) A. Yazar\n"_qs));
+        QVERIFY(result.notice.contains(u"Permission to use, copy, modify"_qs));
     }
 
     void failsOnAMissingSourceAndWritesNothing()
