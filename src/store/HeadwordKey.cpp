@@ -146,8 +146,13 @@ Pattern::Pattern(QStringView pattern, HeadwordLanguage language)
         m_lower = m_segments.front();
 }
 
+// A whole word's range holds its own key alone: a longer key that begins
+// with it is at least one whole unit longer, so above its key and one byte.
+// Anything else only fixes the keys' beginning.
 QByteArray Pattern::upperBound() const
 {
+    if (isWholeWord())
+        return m_lower + '\0';
     return m_lower + QByteArray("\xFF\xFF", 2);
 }
 
@@ -155,7 +160,12 @@ bool Pattern::rangeMatchesAll() const
 {
     if (m_segments.empty())
         return m_startsWithStar;
-    return !m_startsWithStar && m_endsWithStar && m_segments.size() == 1;
+    return isWholeWord() || (!m_startsWithStar && m_endsWithStar && m_segments.size() == 1);
+}
+
+bool Pattern::isWholeWord() const
+{
+    return !m_startsWithStar && !m_endsWithStar && m_segments.size() == 1;
 }
 
 bool Pattern::matches(const QByteArray &key) const

@@ -41,6 +41,8 @@ public:
     bool rangeMatchesAll() const;
 
 private:
+    bool isWholeWord() const; // no star
+
     std::vector<QByteArray> m_segments; // literal runs between the stars, as keys
     bool m_startsWithStar = false;
     bool m_endsWithStar = false;

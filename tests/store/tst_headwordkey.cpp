@@ -81,6 +81,8 @@ private slots:
         QTest::newRow("prefix other") << u"kit*"_qs << u"kat"_qs << false;
         QTest::newRow("whole word") << u"kitap"_qs << u"KİTAP"_qs << true;
         QTest::newRow("whole word longer") << u"kitap"_qs << u"kitaplar"_qs << false;
+        QTest::newRow("whole word shorter") << u"kitap"_qs << u"kita"_qs << false;
+        QTest::newRow("whole word, then the lowest unit") << u"ab"_qs << u"ab"_qs + QChar(0) << false;
         QTest::newRow("inner star") << u"k*p"_qs << u"kitap"_qs << true;
         QTest::newRow("inner star needs end") << u"k*p"_qs << u"kitaplar"_qs << false;
         QTest::newRow("leading star") << u"*ap"_qs << u"kitap"_qs << true;
@@ -104,8 +106,11 @@ private slots:
         const Pattern compiled(pattern, HeadwordLanguage::Turkish);
         const QByteArray key = HeadwordKey::sortKey(headword, HeadwordLanguage::Turkish);
         QCOMPARE(compiled.matches(key), matches);
+        const bool inRange = key >= compiled.lowerBound() && key < compiled.upperBound();
         if (matches) // whatever matches must lie in the range the index is asked for
-            QVERIFY(key >= compiled.lowerBound() && key < compiled.upperBound());
+            QVERIFY(inRange);
+        if (compiled.rangeMatchesAll()) // the search then takes the whole range
+            QCOMPARE(inRange, matches);
     }
 };
 
