@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <memory>
+#include <string>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -228,19 +229,28 @@ SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
     return *query;
 }
 
-std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern)
+void DictionaryDatabase::forEachRow(int dictionary, const QString &pattern,
+                                    const std::function<bool(const SqlCipher::Statement &, qint64)> &visit)
 {
     m_progressCalls = 0;
     SqlCipher::Statement &query = storedQuery(dictionary);
     const qint64 rowLimit = m_rowLimits[static_cast<size_t>(dictionary)];
     query.reset();
     query.bind(1, pattern);
-    std::vector<HeadwordRow> rows;
+    qint64 rows = 0;
+    qint64 headword = -1;
+    std::string previous; // keeps its buffer from one headword to the next
     try {
         while (query.step()) {
-            if (qint64(rows.size()) >= rowLimit)
+            if (++rows > rowLimit)
                 throwOverLimit(SQLITE_INTERRUPT, DictionaryCatalogue::at(dictionary).queryName());
-            rows.push_back({query.text(0), static_cast<qint32>(query.integer(1))});
+            const QByteArrayView name = query.utf8(0);
+            if (headword < 0 || name != QByteArrayView(previous)) {
+                ++headword;
+                previous.assign(name.data(), size_t(name.size()));
+            }
+            if (!visit(query, headword))
+                break;
         }
     } catch (const RuntimeError &error) {
         query.reset();
@@ -249,7 +259,30 @@ std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, con
         throw;
     }
     query.reset();
+}
+
+std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern, qint64 first,
+                                                             qint64 count)
+{
+    std::vector<HeadwordRow> rows;
+    forEachRow(dictionary, pattern, [&](const SqlCipher::Statement &row, qint64 headword) {
+        if (headword - first >= count)
+            return false;
+        if (headword >= first)
+            rows.push_back({row.text(0), static_cast<qint32>(row.integer(1))});
+        return true;
+    });
     return rows;
+}
+
+qint64 DictionaryDatabase::countHeadwords(int dictionary, const QString &pattern)
+{
+    qint64 found = 0;
+    forEachRow(dictionary, pattern, [&](const SqlCipher::Statement &, qint64 headword) {
+        found = headword + 1;
+        return true;
+    });
+    return found;
 }
 
 QString DictionaryDatabase::meaning(int dictionary, qint32 number)

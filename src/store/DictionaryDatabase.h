@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,8 +32,17 @@ public:
     // The same file opened again, for a connection of another thread.
     std::unique_ptr<DictionaryDatabase> openAgain() const;
 
-    // Every row the dictionary's query returns for the pattern, in its order.
-    std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern);
+    static constexpr qint64 allHeadwords = std::numeric_limits<qint64>::max();
+
+    // The rows the dictionary's query returns for the pattern, in its order:
+    // every entry of `count` headwords from the `first`-th on (counted from
+    // 0). The query orders by sort key and headword, so the rows of one
+    // headword follow one another.
+    std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern, qint64 first = 0,
+                                             qint64 count = allHeadwords);
+    // How many headwords the same search finds, each once however many
+    // entries it has; none of them is read into a string.
+    qint64 countHeadwords(int dictionary, const QString &pattern);
     QString meaning(int dictionary, qint32 number);
     // The lemmas of an irregular English form ("went" → go), in the source's
     // order; none for a regular form, and none from a file made before the
@@ -43,6 +54,10 @@ public:
 private:
     DictionaryDatabase(sqlite3 *db, QString path, QString password);
     SqlCipher::Statement &storedQuery(int dictionary);
+    // Steps the search under the limits of any search, giving each row with
+    // the number of its headword (from 0) until `visit` returns false.
+    void forEachRow(int dictionary, const QString &pattern,
+                    const std::function<bool(const SqlCipher::Statement &row, qint64 headword)> &visit);
 
     sqlite3 *m_db;
     QString m_path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -32,6 +33,7 @@ public:
     void bind(int position, qint64 number);
     bool step(); // true while a row is available
     QString text(int column) const;
+    QByteArrayView utf8(int column) const; // the stored text itself, valid until the next step
     qint64 integer(int column) const;
     bool isNull(int column) const;
 

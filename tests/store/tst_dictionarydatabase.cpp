@@ -104,6 +104,36 @@ private slots:
         QCOMPARE(headwords(m_db->searchHeadwords(dictionary, pattern)), expected);
     }
 
+    // The window lists a crowded prefix a page at a time: a page holds
+    // whole headwords, and the count is of headwords, not entries.
+    void searchesAPageOfHeadwords_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first page") << qint64(0) << qint64(2) << QStringList{u"kaç"_qs, u"kaş"_qs};
+        QTest::newRow("a homograph whole") << qint64(4) << qint64(1) << QStringList{u"kitap"_qs, u"kitap"_qs};
+        QTest::newRow("last page, short") << qint64(5) << qint64(10) << QStringList{u"kitaplık"_qs};
+        QTest::newRow("past the end") << qint64(6) << qint64(1) << QStringList{};
+        QTest::newRow("the rest") << qint64(3) << DictionaryDatabase::allHeadwords
+                                  << QStringList{u"kaz"_qs, u"kitap"_qs, u"kitap"_qs, u"kitaplık"_qs};
+    }
+
+    void searchesAPageOfHeadwords()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, count);
+        QTEST(headwords(m_db->searchHeadwords(0, u"k*"_qs, first, count)), "expected");
+        QCOMPARE(m_db->countHeadwords(0, u"k*"_qs), 6);
+    }
+
+    void countsHeadwordsOnce()
+    {
+        QCOMPARE(m_db->countHeadwords(0, u"kitap"_qs), 1);
+        QCOMPARE(m_db->countHeadwords(0, u"kitap*"_qs), 2);
+        QCOMPARE(m_db->countHeadwords(1, u"zz*"_qs), 0);
+    }
+
     void meaningComesBackUnchanged()
     {
         const auto rows = m_db->searchHeadwords(0, QStringLiteral("kitap"));
