@@ -1,6 +1,5 @@
 #include "HeadwordEntries.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
@@ -34,22 +33,10 @@ std::vector<HeadwordEntries> group(const std::vector<HeadwordRow> &rows)
 {
     std::vector<HeadwordEntries> groups;
     groups.reserve(rows.size());
-    QHash<QString, size_t> position;
-    position.reserve(static_cast<qsizetype>(rows.size()));
     for (const HeadwordRow &row : rows) {
-        // The search orders by sort key and headword, so a headword's rows
-        // mostly follow one another: no lookup for those.
-        if (!groups.empty() && groups.back().headword == row.headword) {
-            groups.back().numbers.push_back(row.number);
-            continue;
-        }
-        const auto known = position.constFind(row.headword);
-        if (known != position.cend()) {
-            groups[*known].numbers.push_back(row.number);
-            continue;
-        }
-        position.insert(row.headword, groups.size());
-        groups.push_back({row.headword, {row.number}});
+        if (groups.empty() || groups.back().headword != row.headword)
+            groups.push_back({row.headword, {}});
+        groups.back().numbers.push_back(row.number);
     }
     return groups;
 }

@@ -3,6 +3,7 @@
 #include "store/DictionaryDatabase.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <vector>
 
 // One headword with every entry the dictionary keeps under it: the sources
@@ -11,12 +12,17 @@
 struct HeadwordEntries
 {
     QString headword;
-    std::vector<qint32> numbers; // in the query's order
+    // In the query's order. Most headwords have one entry, and a crowded
+    // prefix lists tens of thousands: one allocation each would cost more
+    // than reading them.
+    QVarLengthArray<qint32, 1> numbers;
 };
 
 namespace HeadwordEntryList {
 
 // The rows of one search with each headword once, where it first appears.
+// The search orders them by sort key and headword, so the rows of one
+// headword follow one another.
 std::vector<HeadwordEntries> group(const std::vector<HeadwordRow> &rows);
 
 // `groups` with `first` at the top, and its headword nowhere else.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -30,17 +31,17 @@ bool isNounOfAction(const QString &headword)
 }
 
 // The entries of the row spelt exactly as `text` when there is one (hâlâ
-// beside hala, May beside may), else of the first row.
-HeadwordEntries entriesOf(const std::vector<HeadwordRow> &rows, const QString &text)
+// beside hala, May beside may), else of the first row. The rows of one
+// headword follow one another.
+HeadwordEntries entriesOf(std::span<const HeadwordRow> rows, const QString &text)
 {
     if (rows.empty())
         return {};
     const auto exact = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) { return row.headword == text; });
-    const QString &chosen = exact != rows.end() ? exact->headword : rows.front().headword;
-    HeadwordEntries entries{chosen, {}};
-    for (const HeadwordRow &row : rows)
-        if (row.headword == chosen)
-            entries.numbers.push_back(row.number);
+    auto row = exact != rows.end() ? exact : rows.begin();
+    HeadwordEntries entries{row->headword, {}};
+    for (; row != rows.end() && row->headword == entries.headword; ++row)
+        entries.numbers.push_back(row->number);
     return entries;
 }
 
@@ -85,7 +86,7 @@ WordResolution WordResolver::resolve(int dictionary, const QString &text, const 
     });
     if (first == listed.end())
         return {};
-    return {Route::Beginning, entriesOf(std::vector<HeadwordRow>(first, listed.end()), first->headword)};
+    return {Route::Beginning, entriesOf({first, listed.end()}, first->headword)};
 }
 
 HeadwordEntries WordResolver::headword(int dictionary, const QString &text)
@@ -140,13 +141,15 @@ HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text, co
     const LooseSpelling spelling(text, languageOf(dictionary));
     for (const QString &pattern : spelling.searchPatterns()) {
         // A text of one or two letters searches what the list already holds.
-        const std::vector<HeadwordRow> rows =
-            pattern == listedPattern ? listed : m_database.searchHeadwords(dictionary, pattern);
+        std::vector<HeadwordRow> searched;
+        if (pattern != listedPattern)
+            searched = m_database.searchHeadwords(dictionary, pattern);
+        const std::vector<HeadwordRow> &rows = pattern == listedPattern ? listed : searched;
         const auto same = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
             return spelling.matches(row.headword);
         });
         if (same != rows.end())
-            return entriesOf(std::vector<HeadwordRow>(same, rows.end()), same->headword);
+            return entriesOf({same, rows.end()}, same->headword);
     }
     return {};
 }

@@ -147,7 +147,7 @@ private slots:
     void bringsEveryEntryOfTheHeadword()
     {
         const WordResolution resolution = resolved(english, u"books"_qs);
-        QCOMPARE(resolution.entries.numbers.size(), size_t(3));
+        QCOMPARE(resolution.entries.numbers.size(), 3);
         QCOMPARE(HeadwordEntryList::meaning(*m_database, english, resolution.entries),
                  u"I. /bʊk/\n1. deftere geçirmek\nII. book (İng.)\nIII. (kıs.) Bookkeeping."_qs);
         const HeadwordEntries single = resolved(english, u"jobs"_qs).entries;
@@ -181,7 +181,7 @@ private slots:
         const auto groups = HeadwordEntryList::group(m_database->searchHeadwords(english, u"boo*"_qs));
         QCOMPARE(groups.size(), size_t(2));
         QCOMPARE(groups[0].headword, u"book"_qs);
-        QCOMPARE(groups[0].numbers.size(), size_t(3));
+        QCOMPARE(groups[0].numbers.size(), 3);
         QCOMPARE(groups[1].headword, u"bookcase"_qs);
         const auto moved = HeadwordEntryList::withFirst(groups, groups[1]);
         QCOMPARE(moved.size(), size_t(2));
