@@ -70,7 +70,7 @@ Timing TypingBench::type(const QString &prefix)
     QCoreApplication::processEvents();
     const double painted = double(timer.nsecsElapsed()) / 1e6;
     const double processor = threadMilliseconds() - processorStart;
-    const int rows = m_form.controls().headwords->rowCount();
+    const int rows = m_form.controls().headwords->headwordCount();
     if (rows > 0 && m_form.controls().meaningBox->document()->isEmpty())
         throw RuntimeError(1, QStringLiteral("\"%1\": anlam gösterilmedi").arg(prefix));
     return {search, painted, processor, rows};

@@ -70,8 +70,8 @@ void time(const QString &what, DictionaryDatabase &database, int dictionary, con
             timer.start();
             const double processorStart = threadProcessorMilliseconds();
             const QString pattern = text + u'*';
-            const auto rows = database.searchHeadwords(dictionary, pattern);
-            const WordResolution resolution = WordResolver(database).resolve(dictionary, text, rows, pattern);
+            database.searchHeadwords(dictionary, pattern); // the list, as the terminal lookup reads it
+            const WordResolution resolution = WordResolver(database).resolve(dictionary, text, pattern);
             if (resolution.route != WordResolution::Route::None)
                 HeadwordEntryList::meaning(database, dictionary, resolution.entries);
             processor.push_back(threadProcessorMilliseconds() - processorStart);

@@ -41,13 +41,6 @@ std::vector<HeadwordEntries> group(const std::vector<HeadwordRow> &rows)
     return groups;
 }
 
-std::vector<HeadwordEntries> withFirst(std::vector<HeadwordEntries> groups, HeadwordEntries first)
-{
-    std::erase_if(groups, [&](const HeadwordEntries &entries) { return entries.headword == first.headword; });
-    groups.insert(groups.begin(), std::move(first));
-    return groups;
-}
-
 std::vector<size_t> commonFirst(const std::vector<QString> &meanings)
 {
     std::vector<size_t> order(meanings.size());

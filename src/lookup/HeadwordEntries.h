@@ -25,9 +25,6 @@ namespace HeadwordEntryList {
 // headword follow one another.
 std::vector<HeadwordEntries> group(const std::vector<HeadwordRow> &rows);
 
-// `groups` with `first` at the top, and its headword nowhere else.
-std::vector<HeadwordEntries> withFirst(std::vector<HeadwordEntries> groups, HeadwordEntries first);
-
 // The entries' meanings as one text, the common sense first; with more than
 // one entry each is headed by its roman number (I., II., …), since the
 // meanings number their own senses 1., 2., ….

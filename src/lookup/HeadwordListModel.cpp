@@ -1,22 +1,88 @@
 #include "HeadwordListModel.h"
 
+#include "base/ErrorHandling.h"
 #include "base/RuntimeError.h"
+#include "store/DictionaryDatabase.h"
+#include "store/HeadwordKey.h"
 
 #include <algorithm>
 
-void HeadwordListModel::fill(int dictionary, std::vector<HeadwordEntries> rows)
+void HeadwordListModel::fill(DictionaryDatabase &database, int dictionary, const QString &pattern, HeadwordEntries first)
 {
+    const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
+    const qint64 searchCount = database.countHeadwords(dictionary, pattern);
+    QString heading = !first.numbers.empty() ? first.headword : QString();
+    // The pattern's keys are the search's own, so whether the search finds
+    // the heading headword is known without reading its rows.
+    const bool headingIsNew = !heading.isEmpty()
+                              && !HeadwordKey::Pattern(pattern, language).matches(HeadwordKey::sortKey(heading, language));
+    std::vector<HeadwordEntries> rows;
+    if (!heading.isEmpty())
+        rows.push_back(std::move(first));
+
     beginResetModel();
+    m_database = &database;
     m_dictionary = dictionary;
+    m_pattern = pattern;
+    m_heading = std::move(heading);
+    m_searchCount = searchCount;
+    m_searchRead = 0;
+    m_headwordCount = int(searchCount) + (headingIsNew ? 1 : 0);
     m_rows = std::move(rows);
     endResetModel();
+    fetchMore({});
 }
 
 void HeadwordListModel::clear()
 {
     if (m_rows.empty())
         return;
-    fill(m_dictionary, {});
+    beginResetModel();
+    m_pattern.clear();
+    m_heading.clear();
+    m_searchCount = m_searchRead = 0;
+    m_headwordCount = 0;
+    m_rows.clear();
+    endResetModel();
+}
+
+std::vector<HeadwordEntries> HeadwordListModel::nextPage(DictionaryDatabase &database, int dictionary) const
+{
+    std::vector<HeadwordEntries> page =
+        HeadwordEntryList::group(database.searchHeadwords(dictionary, m_pattern, m_searchRead, pageSize));
+    if (!m_heading.isEmpty())
+        std::erase_if(page, [&](const HeadwordEntries &entries) { return entries.headword == m_heading; });
+    return page;
+}
+
+bool HeadwordListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_searchRead < m_searchCount;
+}
+
+// The view asks from its own events, where an error has no caller to go to:
+// it is told, and the list ends with the rows read.
+void HeadwordListModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    std::vector<HeadwordEntries> page;
+    bool read = false;
+    Procedure(Procedure::OnError::Report)([&] {
+        page = nextPage(*m_database, m_dictionary);
+        read = true;
+    });
+    if (!read) {
+        m_searchCount = m_searchRead;
+        return;
+    }
+    m_searchRead += pageSize;
+    if (page.empty())
+        return;
+    const int first = int(m_rows.size());
+    beginInsertRows({}, first, first + int(page.size()) - 1);
+    std::move(page.begin(), page.end(), std::back_inserter(m_rows));
+    endInsertRows();
 }
 
 const HeadwordEntries &HeadwordListModel::row(int index) const

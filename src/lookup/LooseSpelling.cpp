@@ -78,7 +78,8 @@ bool LooseSpelling::matches(const QString &headword) const
 QStringList LooseSpelling::searchPatterns() const
 {
     QStringList prefixes{QString()};
-    for (qsizetype i = 0; i < m_text.size() && !isJoiner(m_text.at(i)) && prefixes.first().size() < prefixLength; ++i) {
+    qsizetype i = 0;
+    for (; i < m_text.size() && !isJoiner(m_text.at(i)) && prefixes.first().size() < prefixLength; ++i) {
         const QStringList letters = m_keyboardStandIns ? lettersTypedAs(m_text.at(i)) : QStringList{QString(m_text.at(i))};
         QStringList longer;
         for (const QString &prefix : prefixes)
@@ -88,7 +89,15 @@ QStringList LooseSpelling::searchPatterns() const
     }
     if (prefixes.first().isEmpty())
         return {}; // "*" would read the whole dictionary
-    for (QString &prefix : prefixes)
-        prefix += u'*';
-    return prefixes;
+    // When the prefix is the whole text, a headword spelt like it has nothing
+    // after the prefix but joiners: those few are searched, not the thousands
+    // that begin with a crowded two-letter prefix. In the order of their sort
+    // keys (blank, hyphen, Unicode hyphen), as the prefix's search finds them.
+    const QStringList rests = i == m_text.size() ? QStringList{QString(), u" *"_qs, u"-*"_qs, u"‐*"_qs}
+                                                 : QStringList{u"*"_qs};
+    QStringList patterns;
+    for (const QString &prefix : prefixes)
+        for (const QString &rest : rests)
+            patterns << prefix + rest;
+    return patterns;
 }

@@ -17,7 +17,8 @@ public:
     // The search patterns ("ka*", "kâ*", …) whose headwords hold every
     // headword spelt like the text, save for one hyphened after its first
     // letter: the first two letters and the Turkish letters they may stand
-    // for. A handful, however long the text.
+    // for, and for a text of no more letters than that, only what joiners
+    // may follow them. A handful, however long the text.
     QStringList searchPatterns() const;
 
     bool matches(const QString &headword) const;

@@ -296,24 +296,23 @@ void MainWindow::searchWord()
     if (text.size() < SearchText::minimumLength) {
         step([&] { showStatus(LookupText::tooShort); });
     } else {
-        // The store reads every row in one call, so the stand-by line goes up
-        // before it and is drawn at once; a full pass of the event loop would
-        // cost a repaint of the whole window on every keystroke.
+        // The store counts every row of the search in one call, so the
+        // stand-by line goes up before it and is drawn at once; a full pass
+        // of the event loop would cost a repaint of the whole window on
+        // every keystroke.
         step([&] {
             d.standByList->show();
             d.headwordList->hide();
             d.standByList->repaint();
         });
-        std::vector<HeadwordRow> rows;
+        const QString pattern = SearchText::pattern(text, d.wholeWordsBox->isChecked());
         WordResolution resolution;
         step([&] {
             if (!m_dictionaries)
                 throw RuntimeError(RuntimeError::databaseNotOpen, LookupText::databaseNotOpen);
-            const QString pattern = SearchText::pattern(text, d.wholeWordsBox->isChecked());
-            rows = m_dictionaries->searchHeadwords(m_currentDictionary, pattern);
-            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, rows, pattern);
+            resolution = WordResolver(*m_dictionaries).resolve(m_currentDictionary, text, pattern);
+            showResolution(pattern, resolution);
         });
-        step([&] { showResolution(HeadwordEntryList::group(rows), resolution); });
         step([&] {
             d.headwordList->show();
             d.standByList->hide();
@@ -328,7 +327,7 @@ void MainWindow::searchWord()
             step([&] {
                 const QString how = resolution.description(text);
                 showStatus(!how.isEmpty() ? how
-                                          : LookupText::headwordsFound(d.headwords->rowCount()));
+                                          : LookupText::headwordsFound(d.headwords->headwordCount()));
             });
         }
     }
@@ -337,15 +336,13 @@ void MainWindow::searchWord()
 
 // The headword the text was resolved to heads the list and is selected;
 // one that only begins with the text keeps its place among the others.
-void MainWindow::showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution)
+void MainWindow::showResolution(const QString &pattern, const WordResolution &resolution)
 {
     using Route = WordResolution::Route;
     const MainWindowControls &d = m_controls;
-    if (resolution.route == Route::Itself || resolution.route == Route::WordForm || resolution.route == Route::Spelling)
-        listed = HeadwordEntryList::withFirst(std::move(listed), resolution.entries);
-    if (listed.empty())
-        return;
-    d.headwords->fill(m_currentDictionary, std::move(listed));
+    const bool heads =
+        resolution.route == Route::Itself || resolution.route == Route::WordForm || resolution.route == Route::Spelling;
+    d.headwords->fill(*m_dictionaries, m_currentDictionary, pattern, heads ? resolution.entries : HeadwordEntries{});
     const int selected = d.headwords->rowOf(resolution.entries.headword);
     if (selected >= 0)
         d.headwordList->selectionModel()->setCurrentIndex(d.headwords->index(selected), QItemSelectionModel::ClearAndSelect);

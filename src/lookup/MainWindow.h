@@ -105,7 +105,7 @@ private:
     void setSearchedText(const QString &text);
     void showStatus(const QString &text);
     void moveToEnd();
-    void showResolution(std::vector<HeadwordEntries> listed, const WordResolution &resolution);
+    void showResolution(const QString &pattern, const WordResolution &resolution);
     void finishSearch();
     void connectControls();
     bool isInNormalState() const;

@@ -79,7 +79,7 @@ TerminalWire::Answer answer(const QStringList &arguments, const QString &default
         const QString pattern = SearchText::pattern(text, parser.isSet(wholeWordOption));
         const auto rows = database.searchHeadwords(dictionary, pattern);
         const WordResolution resolution =
-            parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, rows, pattern);
+            parser.isSet(listOption) ? WordResolution{} : WordResolver(database).resolve(dictionary, text, pattern);
         if (rows.empty() && resolution.route == WordResolution::Route::None)
             return {NotFound, {}, (LookupText::notFound + u'\n').toStdString()};
         // Without an entry the window would select, the list is the answer.

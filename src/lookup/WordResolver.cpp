@@ -68,25 +68,23 @@ WordResolver::WordResolver(DictionaryDatabase &database)
 {
 }
 
-WordResolution WordResolver::resolve(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
-                                     const QString &listedPattern)
+WordResolution WordResolver::resolve(int dictionary, const QString &text, const QString &pattern)
 {
     using Route = WordResolution::Route;
-    if (!text.contains(u'*')) {
-        if (HeadwordEntries found = headword(dictionary, text); !found.numbers.empty())
-            return {Route::Itself, std::move(found)};
-        if (HeadwordEntries found = formOf(dictionary, text); !found.numbers.empty())
-            return {Route::WordForm, std::move(found)};
-        if (HeadwordEntries found = spellingOf(dictionary, text, listed, listedPattern); !found.numbers.empty())
-            return {Route::Spelling, std::move(found)};
-    }
-    const HeadwordLanguage language = languageOf(dictionary);
-    const auto first = std::find_if(listed.begin(), listed.end(), [&](const HeadwordRow &row) {
-        return HeadwordKey::beginsWith(row.headword, text, language);
-    });
-    if (first == listed.end())
+    // No headword holds a star: a text with one is a pattern, only listed.
+    if (text.contains(u'*'))
         return {};
-    return {Route::Beginning, entriesOf({first, listed.end()}, first->headword)};
+    if (HeadwordEntries found = headword(dictionary, text); !found.numbers.empty())
+        return {Route::Itself, std::move(found)};
+    if (HeadwordEntries found = formOf(dictionary, text); !found.numbers.empty())
+        return {Route::WordForm, std::move(found)};
+    if (HeadwordEntries found = spellingOf(dictionary, text); !found.numbers.empty())
+        return {Route::Spelling, std::move(found)};
+    // Every headword the pattern finds begins with the text.
+    const std::vector<HeadwordRow> first = m_database.searchHeadwords(dictionary, pattern, 0, 1);
+    if (first.empty())
+        return {};
+    return {Route::Beginning, entriesOf(first, first.front().headword)};
 }
 
 HeadwordEntries WordResolver::headword(int dictionary, const QString &text)
@@ -133,18 +131,13 @@ HeadwordEntries WordResolver::formOf(int dictionary, const QString &text)
 // A few prefix searches, then the headwords compared in memory: never one
 // query per spelling the text might stand for. A blank at the end is a
 // phrase being typed, not a word spelt apart.
-HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
-                                         const QString &listedPattern)
+HeadwordEntries WordResolver::spellingOf(int dictionary, const QString &text)
 {
     if (text.endsWith(u' '))
         return {};
     const LooseSpelling spelling(text, languageOf(dictionary));
     for (const QString &pattern : spelling.searchPatterns()) {
-        // A text of one or two letters searches what the list already holds.
-        std::vector<HeadwordRow> searched;
-        if (pattern != listedPattern)
-            searched = m_database.searchHeadwords(dictionary, pattern);
-        const std::vector<HeadwordRow> &rows = pattern == listedPattern ? listed : searched;
+        const std::vector<HeadwordRow> rows = m_database.searchHeadwords(dictionary, pattern);
         const auto same = std::find_if(rows.begin(), rows.end(), [&](const HeadwordRow &row) {
             return spelling.matches(row.headword);
         });

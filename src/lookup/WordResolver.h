@@ -37,18 +37,14 @@ class WordResolver
 public:
     explicit WordResolver(DictionaryDatabase &database);
 
-    // `listed` are the rows the search for `text` found, in their order, and
-    // `listedPattern` the pattern searched for (SearchText::pattern), so that
-    // a search for the same pattern is not made twice; a text with "*" is a
-    // pattern and is answered from them alone.
-    WordResolution resolve(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
-                           const QString &listedPattern);
+    // `pattern` is what the list of `text` searches (SearchText::pattern):
+    // its first headword is the one that only begins with the text.
+    WordResolution resolve(int dictionary, const QString &text, const QString &pattern);
 
 private:
     HeadwordEntries headword(int dictionary, const QString &text);
     HeadwordEntries formOf(int dictionary, const QString &text);
-    HeadwordEntries spellingOf(int dictionary, const QString &text, const std::vector<HeadwordRow> &listed,
-                               const QString &listedPattern);
+    HeadwordEntries spellingOf(int dictionary, const QString &text);
 
     DictionaryDatabase &m_database;
     TurkishWordForms m_turkish;

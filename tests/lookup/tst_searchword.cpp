@@ -4,8 +4,10 @@
 #include "base/LookupTexts.h"
 #include "base/ProgramValues.h"
 #include "lookup/DictionaryButton.h"
+#include "lookup/HeadwordListModel.h"
 #include "lookup/MeaningBox.h"
 #include "store/DatabaseFormat.h"
+#include "store/DictionaryWriter.h"
 #include "store/SqlCipher.h"
 
 #include <QApplication>
@@ -213,6 +215,48 @@ private slots:
         QCOMPARE(p.list(), QStringList{u"book"_qs});
         QCOMPARE(p.meaning(), u"book: defter (tek.)"_qs);
         QCOMPARE(std::count_if(buttons.begin(), buttons.end(), [](auto *d) { return d->selected(); }), 1);
+    }
+
+    // A crowded prefix is read a page at a time as the list scrolls to it:
+    // the count is of the whole list from the start, the resolved headword
+    // heads it and appears nowhere else, and End reaches the last headword.
+    void aLongListIsReadAsItIsScrolled()
+    {
+        const QString path = m_folder.filePath(u"kalabalik.vtb"_qs);
+        const QLatin1String password(DatabaseFormat::defaultPassword);
+        constexpr int numbered = 2 * HeadwordListModel::pageSize + 50;
+        {
+            DictionaryWriter writer(path, password);
+            writer.addEntry(1, u"PA"_qs, u"kısaltma"_qs);
+            writer.addEntry(1, u"pa"_qs, u"baba"_qs);
+            for (int i = 0; i < numbered; ++i)
+                writer.addEntry(1, u"pa%1"_qs.arg(i, 3, 10, QChar(u'0')), u"anlam"_qs);
+            writer.addEntry(1, u"pa123"_qs, u"ikinci anlam"_qs);
+            writer.finish();
+        }
+        const auto crowded = DictionaryDatabase::open(path, password);
+        Window p({}, crowded.get());
+        p.form->selectDictionary(1);
+        typeText(p.box().lineEdit(), u"pa"_qs);
+
+        const int total = numbered + 2;
+        QCOMPARE(p.status(), LookupText::headwordsFound(total));
+        QCOMPARE(p.list().mid(0, 3), (QStringList{u"pa"_qs, u"PA"_qs, u"pa000"_qs}));
+        QVERIFY(p.list().size() < total);
+        QListView *view = p.form->controls().headwordList;
+        QCOMPARE(view->currentIndex().row(), 0);
+        QCOMPARE(p.meaning(), u"pa: baba"_qs);
+
+        for (int press = 0; press < 10 && p.list().size() < total; ++press) {
+            QTest::keyClick(view, Qt::Key_End);
+            QCoreApplication::processEvents();
+        }
+        const QStringList listed = p.list();
+        QCOMPARE(listed.size(), total);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), total);
+        QCOMPARE(listed.last(), u"pa%1"_qs.arg(numbered - 1));
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(p.meaning(), u"pa%1: anlam"_qs.arg(numbered - 1));
     }
 
     // "book" has two entries: listed once, both shown numbered, the fuller first.

@@ -24,11 +24,11 @@ constexpr int english = 1;
 const char *const turkishHeadwords[] = {
     "kitap", "kitaplar", "kitaplık", "çekirdek", "kaynak", "çalıştırmak", "göndermek", "dosya", "İstanbul", "Unix",
     "okumak", "okunması mümkün olmayan", "silmek", "silah", "yazdırmak", "yazdıran kimse", "kâğıt", "ışık",
-    "ilk", "ılık", "akıl", "uygulama", "uygulamak", "olan", "olmak",
+    "ilk", "ılık", "akıl", "uygulama", "uygulamak", "olan", "olmak", "üç", "ucuz",
 };
 const char *const englishHeadwords[] = {
     "book", "bookcase", "configure", "figure", "place", "run", "go", "child", "take", "job", "jobstears",
-    "well-known", "selfcommand",
+    "well-known", "selfcommand", "re-", "reach",
 };
 
 } // namespace
@@ -42,9 +42,7 @@ class TestWordResolver : public QObject
 
     WordResolution resolved(int dictionary, const QString &text)
     {
-        const QString pattern = text + u'*';
-        const auto listed = m_database->searchHeadwords(dictionary, pattern);
-        return WordResolver(*m_database).resolve(dictionary, text, listed, pattern);
+        return WordResolver(*m_database).resolve(dictionary, text, text + u'*');
     }
 
 private slots:
@@ -100,6 +98,7 @@ private slots:
         row("typed without Turkish letters", turkish, "kagit", Route::Spelling, "kâğıt");
         row("dotless i typed as i", turkish, "isik", Route::Spelling, "ışık");
         row("ASCII capital I for İ", turkish, "ILK", Route::Spelling, "ilk");
+        row("two letters typed without Turkish letters", turkish, "uc", Route::Spelling, "üç");
         row("capital I is ı before it is İ", turkish, "ILIK", Route::Itself, "ılık");
         row("a Turkish letter typed: taken as typed", turkish, "İSİK", Route::None, "");
         row("beginning only", turkish, "kitaplı", Route::Beginning, "kitaplık");
@@ -117,6 +116,7 @@ private slots:
         row("joined for hyphened", english, "wellknown", Route::Spelling, "well-known");
         row("hyphened for joined", english, "self-command", Route::Spelling, "selfcommand");
         row("two words for hyphened", english, "well known", Route::Spelling, "well-known");
+        row("two letters for an affix", english, "re", Route::Spelling, "re-");
         row("English beginning", english, "bookc", Route::Beginning, "bookcase");
         row("no prefix stripping: replace", english, "replace", Route::None, "");
         row("no prefix stripping: disfigured", english, "disfigured", Route::None, "");
@@ -183,10 +183,6 @@ private slots:
         QCOMPARE(groups[0].headword, u"book"_qs);
         QCOMPARE(groups[0].numbers.size(), 3);
         QCOMPARE(groups[1].headword, u"bookcase"_qs);
-        const auto moved = HeadwordEntryList::withFirst(groups, groups[1]);
-        QCOMPARE(moved.size(), size_t(2));
-        QCOMPARE(moved[0].headword, u"bookcase"_qs);
-        QCOMPARE(moved[1].headword, u"book"_qs);
     }
 };
 
