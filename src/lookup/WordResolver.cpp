@@ -2,7 +2,6 @@
 
 #include "LooseSpelling.h"
 #include "store/DictionaryDatabase.h"
-#include "store/HeadwordKey.h"
 
 #include <QHash>
 #include <algorithm>

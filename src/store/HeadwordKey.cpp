@@ -110,16 +110,6 @@ QByteArray sortKey(QStringView text, HeadwordLanguage language)
     return key;
 }
 
-bool beginsWith(QStringView headword, QStringView text, HeadwordLanguage language)
-{
-    if (text.size() > headword.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (unitOf(headword[i].unicode(), language) != unitOf(text[i].unicode(), language))
-            return false;
-    return true;
-}
-
 QString languageCode(HeadwordLanguage language)
 {
     return language == HeadwordLanguage::Turkish ? QStringLiteral("tr") : QStringLiteral("en");

@@ -11,17 +11,15 @@
 // 16-bit big-endian units whose byte order is the alphabetical order of the
 // headword's language; letters that the language treats as the same letter
 // (case, and accents that are not letters of their own) give the same unit.
-// The database index, the search pattern and the window's "first entry that
-// begins with the text" all compare these keys, so they agree by construction.
+// The database index, the search pattern and the window's list (whether it
+// holds the headword a text was resolved to) all compare these keys, so they
+// agree by construction.
 namespace HeadwordKey {
 
 // Raised whenever a key changes for any text: the database files stamp it.
 inline constexpr int algorithmVersion = 1;
 
 QByteArray sortKey(QStringView text, HeadwordLanguage language);
-
-// "Does the headword begin with the text", letters folded as the language folds.
-bool beginsWith(QStringView headword, QStringView text, HeadwordLanguage language);
 
 QString languageCode(HeadwordLanguage language); // "tr" or "en", as the stored queries name it
 bool languageFromCode(QStringView code, HeadwordLanguage *language);

@@ -66,7 +66,6 @@ private slots:
         QFETCH(bool, turkish);
         QFETCH(bool, begins);
         const auto language = turkish ? HeadwordLanguage::Turkish : HeadwordLanguage::English;
-        QCOMPARE(HeadwordKey::beginsWith(headword, typed, language), begins);
         const QByteArray key = HeadwordKey::sortKey(headword, language);
         QCOMPARE(key.startsWith(HeadwordKey::sortKey(typed, language)), begins);
     }
