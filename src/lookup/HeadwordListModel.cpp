@@ -10,7 +10,8 @@
 void HeadwordListModel::fill(DictionaryDatabase &database, int dictionary, const QString &pattern, HeadwordEntries first)
 {
     const HeadwordLanguage language = DictionaryCatalogue::at(dictionary).language;
-    const qint64 searchCount = database.countHeadwords(dictionary, pattern);
+    qint64 searchCount = 0;
+    const std::vector<HeadwordRow> firstPage = database.searchHeadwords(dictionary, pattern, 0, pageSize, &searchCount);
     QString heading = !first.numbers.empty() ? first.headword : QString();
     // The pattern's keys are the search's own, so whether the search finds
     // the heading headword is known without reading its rows.
@@ -26,11 +27,12 @@ void HeadwordListModel::fill(DictionaryDatabase &database, int dictionary, const
     m_pattern = pattern;
     m_heading = std::move(heading);
     m_searchCount = searchCount;
-    m_searchRead = 0;
+    m_searchRead = pageSize;
     m_headwordCount = int(searchCount) + (headingIsNew ? 1 : 0);
     m_rows = std::move(rows);
+    for (HeadwordEntries &entries : listed(firstPage))
+        m_rows.push_back(std::move(entries));
     endResetModel();
-    fetchMore({});
 }
 
 void HeadwordListModel::clear()
@@ -46,13 +48,12 @@ void HeadwordListModel::clear()
     endResetModel();
 }
 
-std::vector<HeadwordEntries> HeadwordListModel::nextPage(DictionaryDatabase &database, int dictionary) const
+std::vector<HeadwordEntries> HeadwordListModel::listed(const std::vector<HeadwordRow> &page) const
 {
-    std::vector<HeadwordEntries> page =
-        HeadwordEntryList::group(database.searchHeadwords(dictionary, m_pattern, m_searchRead, pageSize));
+    std::vector<HeadwordEntries> headwords = HeadwordEntryList::group(page);
     if (!m_heading.isEmpty())
-        std::erase_if(page, [&](const HeadwordEntries &entries) { return entries.headword == m_heading; });
-    return page;
+        std::erase_if(headwords, [&](const HeadwordEntries &entries) { return entries.headword == m_heading; });
+    return headwords;
 }
 
 bool HeadwordListModel::canFetchMore(const QModelIndex &parent) const
@@ -66,10 +67,10 @@ void HeadwordListModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
-    std::vector<HeadwordEntries> page;
+    std::vector<HeadwordRow> rows;
     bool read = false;
     Procedure(Procedure::OnError::Report)([&] {
-        page = nextPage(*m_database, m_dictionary);
+        rows = m_database->searchHeadwords(m_dictionary, m_pattern, m_searchRead, pageSize);
         read = true;
     });
     if (!read) {
@@ -77,6 +78,7 @@ void HeadwordListModel::fetchMore(const QModelIndex &parent)
         return;
     }
     m_searchRead += pageSize;
+    std::vector<HeadwordEntries> page = listed(rows);
     if (page.empty())
         return;
     const int first = int(m_rows.size());

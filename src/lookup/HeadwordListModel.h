@@ -43,8 +43,8 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    // The headwords of the search's next page, the heading one left out.
-    std::vector<HeadwordEntries> nextPage(DictionaryDatabase &database, int dictionary) const;
+    // The headwords of a page of the search's rows, the heading one left out.
+    std::vector<HeadwordEntries> listed(const std::vector<HeadwordRow> &page) const;
 
     DictionaryDatabase *m_database = nullptr;
     int m_dictionary = 0;

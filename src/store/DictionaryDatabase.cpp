@@ -262,27 +262,21 @@ void DictionaryDatabase::forEachRow(int dictionary, const QString &pattern,
 }
 
 std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern, qint64 first,
-                                                             qint64 count)
+                                                             qint64 count, qint64 *found)
 {
     std::vector<HeadwordRow> rows;
+    qint64 seen = 0;
     forEachRow(dictionary, pattern, [&](const SqlCipher::Statement &row, qint64 headword) {
+        seen = headword + 1;
         if (headword - first >= count)
-            return false;
+            return found != nullptr;
         if (headword >= first)
             rows.push_back({row.text(0), static_cast<qint32>(row.integer(1))});
         return true;
     });
+    if (found)
+        *found = seen;
     return rows;
-}
-
-qint64 DictionaryDatabase::countHeadwords(int dictionary, const QString &pattern)
-{
-    qint64 found = 0;
-    forEachRow(dictionary, pattern, [&](const SqlCipher::Statement &, qint64 headword) {
-        found = headword + 1;
-        return true;
-    });
-    return found;
 }
 
 QString DictionaryDatabase::meaning(int dictionary, qint32 number)

@@ -37,12 +37,11 @@ public:
     // The rows the dictionary's query returns for the pattern, in its order:
     // every entry of `count` headwords from the `first`-th on (counted from
     // 0). The query orders by sort key and headword, so the rows of one
-    // headword follow one another.
+    // headword follow one another. With `found`, the search goes on to the
+    // end to count every headword it finds, each once however many entries
+    // it has, reading none of the others into a string.
     std::vector<HeadwordRow> searchHeadwords(int dictionary, const QString &pattern, qint64 first = 0,
-                                             qint64 count = allHeadwords);
-    // How many headwords the same search finds, each once however many
-    // entries it has; none of them is read into a string.
-    qint64 countHeadwords(int dictionary, const QString &pattern);
+                                             qint64 count = allHeadwords, qint64 *found = nullptr);
     QString meaning(int dictionary, qint32 number);
     // The lemmas of an irregular English form ("went" → go), in the source's
     // order; none for a regular form, and none from a file made before the

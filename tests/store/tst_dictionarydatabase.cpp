@@ -124,14 +124,21 @@ private slots:
         QFETCH(qint64, first);
         QFETCH(qint64, count);
         QTEST(headwords(m_db->searchHeadwords(0, u"k*"_qs, first, count)), "expected");
-        QCOMPARE(m_db->countHeadwords(0, u"k*"_qs), 6);
+        qint64 found = -1;
+        QTEST(headwords(m_db->searchHeadwords(0, u"k*"_qs, first, count, &found)), "expected");
+        QCOMPARE(found, 6);
     }
 
     void countsHeadwordsOnce()
     {
-        QCOMPARE(m_db->countHeadwords(0, u"kitap"_qs), 1);
-        QCOMPARE(m_db->countHeadwords(0, u"kitap*"_qs), 2);
-        QCOMPARE(m_db->countHeadwords(1, u"zz*"_qs), 0);
+        const auto found = [&](int dictionary, const QString &pattern) {
+            qint64 count = -1;
+            m_db->searchHeadwords(dictionary, pattern, 0, 0, &count);
+            return count;
+        };
+        QCOMPARE(found(0, u"kitap"_qs), 1);
+        QCOMPARE(found(0, u"kitap*"_qs), 2);
+        QCOMPARE(found(1, u"zz*"_qs), 0);
     }
 
     void meaningComesBackUnchanged()
