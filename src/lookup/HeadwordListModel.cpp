@@ -61,23 +61,33 @@ bool HeadwordListModel::canFetchMore(const QModelIndex &parent) const
     return !parent.isValid() && m_searchRead < m_searchCount;
 }
 
-// The view asks from its own events, where an error has no caller to go to:
-// it is told, and the list ends with the rows read.
 void HeadwordListModel::fetchMore(const QModelIndex &parent)
 {
-    if (!canFetchMore(parent))
-        return;
+    if (canFetchMore(parent))
+        readOn(pageSize);
+}
+
+void HeadwordListModel::fetchAll()
+{
+    if (canFetchMore({}))
+        readOn(m_searchCount - m_searchRead);
+}
+
+// The view asks from its own events, where an error has no caller to go to:
+// it is told, and the list ends with the rows read.
+void HeadwordListModel::readOn(qint64 headwords)
+{
     std::vector<HeadwordRow> rows;
     bool read = false;
     Procedure(Procedure::OnError::Report)([&] {
-        rows = m_database->searchHeadwords(m_dictionary, m_pattern, m_searchRead, pageSize);
+        rows = m_database->searchHeadwords(m_dictionary, m_pattern, m_searchRead, headwords);
         read = true;
     });
     if (!read) {
         m_searchCount = m_searchRead;
         return;
     }
-    m_searchRead += pageSize;
+    m_searchRead += headwords;
     std::vector<HeadwordEntries> page = listed(rows);
     if (page.empty())
         return;

@@ -41,8 +41,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
+    // Every headword not read yet, in one read: End goes to the last one.
+    void fetchAll();
 
 private:
+    void readOn(qint64 headwords);
     // The headwords of a page of the search's rows, the heading one left out.
     std::vector<HeadwordEntries> listed(const std::vector<HeadwordRow> &page) const;
 

@@ -91,6 +91,7 @@ void MainWindow::connectControls()
     });
     d.searchBox->installEventFilter(this);
     d.searchBox->lineEdit()->installEventFilter(this);
+    d.headwordList->installEventFilter(this);
     connect(d.wholeWordsBox, &QCheckBox::clicked, this, [this] {
         if (!searchedText().isEmpty())
             searchWord();
@@ -378,9 +379,19 @@ void MainWindow::clearSearch()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // The list reads its headwords a page at a time as it scrolls; End
+    // means the last of them all, not of those read so far.
+    if (watched == m_controls.headwordList) {
+        if (key->key() == Qt::Key_End)
+            m_controls.headwords->fetchAll();
+        return QMainWindow::eventFilter(watched, event);
+    }
     // A typed "*" would act as the query's wildcard; one that arrives by
     // pasting is meant and stays.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QLatin1String("*"))
+    if (key->text() == QLatin1String("*"))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

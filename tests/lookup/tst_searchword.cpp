@@ -247,15 +247,12 @@ private slots:
         QCOMPARE(view->currentIndex().row(), 0);
         QCOMPARE(p.meaning(), u"pa: baba"_qs);
 
-        for (int press = 0; press < 10 && p.list().size() < total; ++press) {
-            QTest::keyClick(view, Qt::Key_End);
-            QCoreApplication::processEvents();
-        }
+        // One End goes to the last headword of them all, however few were read.
+        QTest::keyClick(view, Qt::Key_End);
         const QStringList listed = p.list();
         QCOMPARE(listed.size(), total);
         QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), total);
         QCOMPARE(listed.last(), u"pa%1"_qs.arg(numbered - 1));
-        QTest::keyClick(view, Qt::Key_End);
         QCOMPARE(p.meaning(), u"pa%1: anlam"_qs.arg(numbered - 1));
     }
 
