@@ -95,17 +95,27 @@ QString SenseTidying::bareLabelEnclosed(const QString &sense)
     return rest.isEmpty() ? u'(' + usual + u')' : u'(' + usual + QStringLiteral(") ") + rest;
 }
 
+namespace {
+
+// `sense` with each match of `pattern` replaced, counted in `count` when it
+// changed.
+QString replacedCounting(const QString &sense, const QRegularExpression &pattern, const QString &replacement, int &count)
+{
+    QString replaced = sense;
+    replaced.replace(pattern, replacement);
+    count += replaced != sense;
+    return replaced;
+}
+
+} // namespace
+
 // "(çoğ.) leaves)  yaprak": the converter closed the label where the note
 // it began went on ("(çoğ. leaves)"), so the note's words read as the
 // translation's.
 QString SenseTidying::noteClosedAtItsEnd(const QString &sense)
 {
     static const QRegularExpression cutNote(QStringLiteral("\\((\\p{L}+\\.)\\) ([^()]+\\))"));
-    QString closed = sense;
-    closed.replace(cutNote, QStringLiteral("(\\1 \\2"));
-    if (closed != sense)
-        ++m_counts.closedNotes;
-    return closed;
+    return replacedCounting(sense, cutNote, QStringLiteral("(\\1 \\2"), m_counts.closedNotes);
 }
 
 // "(ted, ting)": the doubled consonant of "-ted, -ting" lost its hyphens,
@@ -113,11 +123,7 @@ QString SenseTidying::noteClosedAtItsEnd(const QString &sense)
 QString SenseTidying::endingsHyphenated(const QString &sense)
 {
     static const QRegularExpression bareEndings(QStringLiteral("\\((\\p{Ll}{1,2})ed, ?\\1ing\\)"));
-    QString hyphenated = sense;
-    hyphenated.replace(bareEndings, QStringLiteral("(-\\1ed, -\\1ing)"));
-    if (hyphenated != sense)
-        ++m_counts.hyphenatedEndings;
-    return hyphenated;
+    return replacedCounting(sense, bareEndings, QStringLiteral("(-\\1ed, -\\1ing)"), m_counts.hyphenatedEndings);
 }
 
 QString SenseTidying::withoutStrayMarks(const QString &sense)
