@@ -1,11 +1,14 @@
 #include "RunOnLayout.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
+
+// A run-on word derived from the headword begins as the headword does.
+constexpr qsizetype stemLength = 4;
 
 // Where a run-on entry stands in a sense: the text before it ends at
 // `start`, its own senses begin at `senseStart`.
@@ -24,7 +27,6 @@ struct RunOn
 // second.
 RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headword)
 {
-    constexpr qsizetype stemLength = 4;
     static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
     static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
     const QStringView stem = QStringView(headword).left(stemLength);
@@ -139,7 +141,6 @@ private:
     // headword itself; the words are lower-cased.
     bool beginsWithDerivedWord(const QStringList &words, const QString &headword) const
     {
-        constexpr qsizetype stemLength = 4;
         if (words.isEmpty() || headword.size() < stemLength)
             return false;
         const QString &first = words.front();
