@@ -90,35 +90,34 @@ std::vector<FreeDictEntry> TurkishWordNet::parse(const QByteArray &turkish, cons
         englishWords.insert(id.front(), words);
     });
     std::vector<FreeDictEntry> entries;
+    std::vector<QStringList> listedOf; // each entry's English words so far
     QHash<QString, size_t> entryOf;
     eachSynset(turkish, [&](QByteArrayView line) {
-        QStringList senses;
+        std::vector<QStringList> linked;
+        QStringList allEnglish;
         for (const QString &synset : linkedSynsets(line)) {
-            const QStringList words = englishWords.value(synset);
-            if (!words.isEmpty())
-                senses.append(words.join(QStringLiteral(", ")));
+            if (const QStringList words = englishWords.value(synset); !words.isEmpty()) {
+                linked.push_back(words);
+                allEnglish += words;
+            }
         }
-        if (senses.isEmpty())
-            return;
-        const QStringList allEnglish = senses.join(QStringLiteral(", ")).split(QStringLiteral(", "));
         for (const QString &word : between(line, "<LITERAL>", "<SENSE>")) {
-            if (!isTurkishHeadword(word, allEnglish))
+            if (linked.empty() || !isTurkishHeadword(word, allEnglish))
                 continue;
             auto found = entryOf.constFind(word);
             if (found == entryOf.cend()) {
                 found = entryOf.insert(word, entries.size());
                 entries.push_back({word, QString(), {}});
+                listedOf.emplace_back();
             }
             // A word two linked synsets share is listed in the first only.
-            FreeDictEntry &entry = entries[*found];
-            QStringList listed = entry.senses.join(QStringLiteral(", ")).split(QStringLiteral(", "));
-            for (const QString &sense : senses) {
-                QStringList words = sense.split(QStringLiteral(", "));
+            QStringList &listed = listedOf[*found];
+            for (QStringList words : linked) {
                 words.removeIf([&listed](const QString &translation) { return listed.contains(translation); });
                 if (words.isEmpty())
                     continue;
                 listed += words;
-                entry.senses.append(words.join(QStringLiteral(", ")));
+                entries[*found].senses.append(words.join(QStringLiteral(", ")));
             }
         }
     });
