@@ -229,28 +229,33 @@ SqlCipher::Statement &DictionaryDatabase::storedQuery(int dictionary)
     return *query;
 }
 
-void DictionaryDatabase::forEachRow(int dictionary, const QString &pattern,
-                                    const std::function<bool(const SqlCipher::Statement &, qint64)> &visit)
+std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern, qint64 first,
+                                                             qint64 count, qint64 *found)
 {
     m_progressCalls = 0;
     SqlCipher::Statement &query = storedQuery(dictionary);
     const qint64 rowLimit = m_rowLimits[static_cast<size_t>(dictionary)];
     query.reset();
     query.bind(1, pattern);
-    qint64 rows = 0;
-    qint64 headword = -1;
+    std::vector<HeadwordRow> rows;
+    qint64 steps = 0;
+    qint64 headword = -1;  // the number of the row's headword, from 0
     std::string previous; // keeps its buffer from one headword to the next
     try {
         while (query.step()) {
-            if (++rows > rowLimit)
+            if (++steps > rowLimit)
                 throwOverLimit(SQLITE_INTERRUPT, DictionaryCatalogue::at(dictionary).queryName());
             const QByteArrayView name = query.utf8(0);
             if (headword < 0 || name != QByteArrayView(previous)) {
                 ++headword;
                 previous.assign(name.data(), size_t(name.size()));
             }
-            if (!visit(query, headword))
-                break;
+            if (headword - first >= count) {
+                if (!found)
+                    break;
+            } else if (headword >= first) {
+                rows.push_back({query.text(0), static_cast<qint32>(query.integer(1))});
+            }
         }
     } catch (const RuntimeError &error) {
         query.reset();
@@ -259,23 +264,8 @@ void DictionaryDatabase::forEachRow(int dictionary, const QString &pattern,
         throw;
     }
     query.reset();
-}
-
-std::vector<HeadwordRow> DictionaryDatabase::searchHeadwords(int dictionary, const QString &pattern, qint64 first,
-                                                             qint64 count, qint64 *found)
-{
-    std::vector<HeadwordRow> rows;
-    qint64 seen = 0;
-    forEachRow(dictionary, pattern, [&](const SqlCipher::Statement &row, qint64 headword) {
-        seen = headword + 1;
-        if (headword - first >= count)
-            return found != nullptr;
-        if (headword >= first)
-            rows.push_back({row.text(0), static_cast<qint32>(row.integer(1))});
-        return true;
-    });
     if (found)
-        *found = seen;
+        *found = headword + 1;
     return rows;
 }
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -53,10 +52,6 @@ public:
 private:
     DictionaryDatabase(sqlite3 *db, QString path, QString password);
     SqlCipher::Statement &storedQuery(int dictionary);
-    // Steps the search under the limits of any search, giving each row with
-    // the number of its headword (from 0) until `visit` returns false.
-    void forEachRow(int dictionary, const QString &pattern,
-                    const std::function<bool(const SqlCipher::Statement &row, qint64 headword)> &visit);
 
     sqlite3 *m_db;
     QString m_path;

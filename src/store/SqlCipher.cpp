@@ -95,8 +95,7 @@ bool Statement::step()
 
 QString Statement::text(int column) const
 {
-    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+    return QString::fromUtf8(utf8(column));
 }
 
 QByteArrayView Statement::utf8(int column) const
