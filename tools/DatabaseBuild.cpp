@@ -270,6 +270,7 @@ void DatabaseBuild::addTurkishEnglish()
     merge.addEnglishTurkish(m_englishWords);
     merge.addEnglishTurkish(m_computingTerms);
     merge.addWhereMissing(m_turkishWordNet);
+    merge.confirmWith(m_turkishWordNet);
     m_rows[TurkishEnglish] = merge.rows();
 }
 

@@ -163,6 +163,16 @@ void ReverseMerge::addWhereMissing(const std::vector<FreeDictEntry> &entries)
     }
 }
 
+void ReverseMerge::confirmWith(const std::vector<FreeDictEntry> &entries)
+{
+    for (const FreeDictEntry &entry : entries) {
+        QSet<QString> &confirmed = m_confirmed[fold(entry.headword)];
+        for (const QString &sense : entry.senses)
+            for (const QString &english : sense.split(QStringLiteral(", ")))
+                confirmed.insert(translationKey(english));
+    }
+}
+
 void ReverseMerge::addTurkishEnglish(const std::vector<FreeDictEntry> &entries)
 {
     for (const FreeDictEntry &entry : entries) {
@@ -343,6 +353,22 @@ QString ReverseMerge::withNamesCapitalised(const QString &headword) const
 }
 
 
+// The place in the English entries speaks for how central a word is, but a
+// rare word that gives the Turkish one first ("incite", "peregrination")
+// would lead; a common one that another source agrees on is the safer start.
+void ReverseMerge::leadWithConfirmed(const QString &headword, std::vector<Translation> &translations) const
+{
+    const auto confirmed = m_confirmed.constFind(fold(headword));
+    if (confirmed == m_confirmed.cend() || translations.empty()
+        || confirmed->contains(translationKey(translations.front().english)))
+        return;
+    auto lead = translations.begin();
+    for (auto it = translations.begin(); it != translations.end(); ++it)
+        if (confirmed->contains(translationKey(it->english)) && usage(it->english) > usage(lead->english))
+            lead = it;
+    std::rotate(translations.begin(), lead, lead + 1);
+}
+
 std::vector<DictionaryRow> ReverseMerge::rows() const
 {
     std::vector<DictionaryRow> rows;
@@ -359,6 +385,7 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
                                    -translation.weight, translation.english.toLower(), translation.english);
         };
         std::sort(missing.begin(), missing.end(), [&key](const Translation &a, const Translation &b) { return key(a) < key(b); });
+        leadWithConfirmed(merged.headword, missing);
         QSet<QString> listed = named;
         for (const Translation &translation : missing)
             listed.insert(translationKey(translation.english));

@@ -38,6 +38,12 @@ public:
     // entries' senses (TurkishWordNet), each sense's words in the order of
     // their usage: the other sources' order stays as it is.
     void addWhereMissing(const std::vector<FreeDictEntry> &entries);
+    // A second opinion on the words read backwards: each entry's English
+    // words for its Turkish headword (TurkishWordNet). Of the words it
+    // confirms, the one readers meet most often leads, when they meet it
+    // more often than the word that would lead otherwise ("encourage" before
+    // "incite" for "teşvik etmek"); the rest keep their order.
+    void confirmWith(const std::vector<FreeDictEntry> &entries);
 
     // One row per Turkish headword, in the order of the headwords. Spellings
     // that differ in case are one headword; spellings that differ by a
@@ -78,6 +84,7 @@ private:
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
+    void leadWithConfirmed(const QString &headword, std::vector<Translation> &translations) const;
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
@@ -86,4 +93,5 @@ private:
     // it is: "year" has five, "twelvemonth" one.
     QHash<QString, int> m_weights;
     QHash<QString, int> m_usage;
+    QHash<QString, QSet<QString>> m_confirmed; // by spelling in lower case, the English words' translationKey
 };

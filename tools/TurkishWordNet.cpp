@@ -53,7 +53,7 @@ QStringList linkedSynsets(QByteArrayView line)
 
 bool isTurkishHeadword(const QString &word, const QStringList &english)
 {
-    if (word.isEmpty() || word.startsWith(u'(')
+    if (word.isEmpty() || !word.front().isLetterOrNumber()
         || std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || c.isPunct() || c.isSpace(); }))
         return false;
     return !(word.front().isUpper() && english.contains(word));

@@ -15,9 +15,9 @@ namespace TurkishWordNet {
 
 // One entry per Turkish word, its senses the English words of each synset it
 // is linked to, in the synsets' own order. A placeholder ("(özel isim)"), a
-// number and a Latin name that the English synset spells alike
-// ("Clupeidae") are no Turkish headwords. Throws RuntimeError naming a file
-// that is missing or unreadable.
+// tagged corpus's token ("-lrb-", "$"), a number and a Latin name that the
+// English synset spells alike ("Clupeidae") are no Turkish headwords.
+// Throws RuntimeError naming a file that is missing or unreadable.
 std::vector<FreeDictEntry> read(const QString &turkishPath, const QString &englishPath);
 
 // The same from the two files' text, one synset a line.

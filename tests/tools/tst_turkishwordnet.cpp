@@ -31,11 +31,13 @@ private slots:
             "<ILR>ENG31-1-n<TYPE>SYNONYM</TYPE></ILR><SR>TUR10-9<TYPE>HYPERNYM</TYPE></SR><DEF>Bağımlı olma</DEF></SYNSET>\n"
             "<SYNSET><ID>TUR10-2</ID><SYNONYM><LITERAL>bağımlılık<SENSE>2</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-2-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
-            // An adjective's place marker, a placeholder, a Latin name, an escaped letter.
+            // An adjective's place marker, a placeholder, a Latin name, an escaped letter, tokens of a
+            // tagged corpus.
             "<SYNSET><ID>TUR10-3</ID><SYNONYM><LITERAL>çırçıplak<SENSE>1</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-3-a<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
             "<SYNSET><ID>TUR10-4</ID><SYNONYM><LITERAL>(özel isim)<SENSE>1</SENSE></LITERAL>"
-            "<LITERAL>Clupeidae<SENSE>1</SENSE></LITERAL><LITERAL>ringagiller<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<LITERAL>Clupeidae<SENSE>1</SENSE></LITERAL><LITERAL>ringagiller<SENSE>1</SENSE></LITERAL>"
+            "<LITERAL>-lrb-<SENSE>1</SENSE></LITERAL><LITERAL>$<SENSE>1</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-4-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
             "<SYNSET><ID>TUR10-5</ID><SYNONYM><LITERAL>Ar&amp;Ge<SENSE>1</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-5-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
