@@ -162,7 +162,7 @@ bool ScanningRepair::isWordOrForm(const QString &joined, qsizetype splitAt) cons
 
 QString ScanningRepair::joinedSplits(const QString &text) const
 {
-    static const QRegularExpression split(QStringLiteral("(\\p{L}+)- (\\p{Ll}+)"));
+    static const QRegularExpression split(QStringLiteral("(\\p{L}+) ?- (\\p{Ll}+)"));
     if (!text.contains(QStringLiteral("- ")))
         return text;
     QString out;

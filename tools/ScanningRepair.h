@@ -15,7 +15,7 @@
 //   the damaged one;
 // - compounds that lost their hyphen or blank ("wellknown", "motherofpearl"),
 //   made findable by their hyphenated and spaced forms;
-// - words split by a line end ("du- ruma", "bü- tün") inside meanings,
+// - words split by a line end ("du- ruma", "bü- tün", "görün - mek") inside meanings,
 //   joined when the joined word is Turkish or English; a split whose halves
 //   do not join into a word stays as it is;
 // - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),

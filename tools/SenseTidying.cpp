@@ -126,6 +126,14 @@ QString SenseTidying::endingsHyphenated(const QString &sense)
     return replacedCounting(sense, bareEndings, QStringLiteral("(-\\1ed, -\\1ing)"), m_counts.hyphenatedEndings);
 }
 
+// "(tic.) mark." and "(tic.) (mark)": the trade-mark label "(tic. mark.)"
+// came apart, and its second word reads as a translation ("mark vazelin").
+QString SenseTidying::tradeMarkLabelJoined(const QString &sense)
+{
+    static const QRegularExpression tradeMark(QStringLiteral("\\(tic\\.\\)\\s*\\(?mark\\b\\.?\\)?,?"));
+    return replacedCounting(sense, tradeMark, QStringLiteral("(tic. mark.)"), m_counts.tradeMarkLabels);
+}
+
 QString SenseTidying::withoutStrayMarks(const QString &sense)
 {
     qsizetype start = 0;
@@ -170,7 +178,7 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
     QStringList senses;
     for (const QString &sense : std::as_const(entry.senses)) {
         const QString tidy =
-            respelledLabels(bareLabelEnclosed(endingsHyphenated(noteClosedAtItsEnd(withoutStrayMarks(sense)))));
+            respelledLabels(bareLabelEnclosed(endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(withoutStrayMarks(sense))))));
         if (holdsOnlyLabels(tidy))
             ++m_counts.emptySenses;
         else

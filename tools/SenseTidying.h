@@ -13,7 +13,8 @@
 // also begin with the stray ". " or ")" of a line that was cut, or hold
 // nothing but labels once the word they labelled was lost ("ing. (bot.)"),
 // a note's label is closed before the note ends ("(çoğ.) leaves)"), and
-// the endings of a doubled consonant lose their hyphens ("(ted, ting)").
+// the endings of a doubled consonant lose their hyphens ("(ted, ting)"),
+// and the trade-mark label comes apart ("(tic.) mark.").
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -27,6 +28,7 @@ public:
         int emptySenses = 0;
         int closedNotes = 0;
         int hyphenatedEndings = 0;
+        int tradeMarkLabels = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -44,6 +46,7 @@ private:
     QString withoutStrayMarks(const QString &sense);
     QString noteClosedAtItsEnd(const QString &sense);
     QString endingsHyphenated(const QString &sense);
+    QString tradeMarkLabelJoined(const QString &sense);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

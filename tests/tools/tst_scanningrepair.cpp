@@ -17,7 +17,7 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\nyapılan\nlastiği\ngösteren\ngece\ngeçesi\n"
-        "kaşun\nkasün\nÖnal\nöner\n"_qs,
+        "kaşun\nkasün\nÖnal\nöner\ngörünmek\n"_qs,
         u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
@@ -89,6 +89,7 @@ private slots:
         QTest::newRow("listed form") << u"geldi- ği yer"_qs << u"geldiği yer"_qs;
         QTest::newRow("English word") << u"brachy- cephalous"_qs << u"brachycephalous"_qs;
         QTest::newRow("two words that join into none") << u"karşı- devrim"_qs << u"karşı- devrim"_qs;
+        QTest::newRow("a blank on both sides") << u"yapar gibi görün - mek"_qs << u"yapar gibi görünmek"_qs;
         QTest::newRow("a dash between words") << u"ağaç - dal"_qs << u"ağaç - dal"_qs;
     }
     void joinsWordsSplitAtALineEnd()

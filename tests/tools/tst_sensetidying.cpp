@@ -60,6 +60,11 @@ private slots:
         QTest::newRow("endings without their hyphens")
             << QStringList{u"(ped, ping) geçmek"_qs, u"(-ted, -ting) sökmek"_qs, u"(had, having) sahip olmak"_qs}
             << QStringList{u"(-ped, -ping) geçmek"_qs, u"(-ted, -ting) sökmek"_qs, u"(had, having) sahip olmak"_qs};
+        QTest::newRow("the trade-mark label in pieces")
+            << QStringList{u"(tic.) mark vazelin"_qs, u"(tic.) (mark) diktafon"_qs, u"(tic.) (mark.), küçük fotoğraf makinası"_qs,
+                           u"(tic.) markalı mal"_qs}
+            << QStringList{u"(tic. mark.) vazelin"_qs, u"(tic. mark.) diktafon"_qs, u"(tic. mark.) küçük fotoğraf makinası"_qs,
+                           u"(tic.) markalı mal"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
