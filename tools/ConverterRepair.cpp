@@ -247,6 +247,14 @@ FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
 
     const QString lettersOnly = repaired.headword;
     repaired.headword = repairHeadword(repaired.headword, isAbbreviationEntry(repaired));
+    // "ear(1) /ˈiə wˈɒn/": a homograph's number, which the pronunciation
+    // reads aloud; the entries are told apart by their senses.
+    static const QRegularExpression homographNumber(QStringLiteral("\\(\\d\\)$"));
+    if (repaired.headword.contains(homographNumber)) {
+        repaired.headword.remove(homographNumber);
+        static const QRegularExpression spokenNumber(QStringLiteral(" \\S+/$"));
+        repaired.pronunciation.replace(spokenNumber, QStringLiteral("/"));
+    }
     if (repaired.headword != lettersOnly)
         ++m_counts.headwordLabels;
 

@@ -13,8 +13,9 @@
 // subject label into "(label.)", inside words too: "kısım" became
 // "(kıs.)ım", "aaron's rod" "aaron(s.) rod", "ask" "(ask.)"; it wrote the
 // Turkish ı ş ğ İ Ş Ğ as ý þ ð Ý Þ Ð, the hyphen as U+2010, and "!" as
-// "(I.)". Which "(label.)" is a real label and which a word piece is decided
-// from the dictionary's own vocabulary, learnt from its undamaged text.
+// "(I.)", and left a homograph's number in its headword ("ear(1)"). Which
+// "(label.)" is a real label and which a word piece is decided from the
+// dictionary's own vocabulary, learnt from its undamaged text.
 class ConverterRepair
 {
 public:

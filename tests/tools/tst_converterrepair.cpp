@@ -46,6 +46,8 @@ const std::vector<Case> &cases()
          u"jail, (İng.) gaol"_qs, u"/dʒˈeɪl ˈɪŋ dʒˈeɪl/\nhapishane, cezaevi"_qs},
         {"sound ð of the pronunciation kept", u"brother /bɹˈʌðə/\n1. kardeþ, birader\n"_qs, u"brother"_qs,
          u"/bɹˈʌðə/\nkardeş, birader"_qs},
+        {"homograph number read aloud", u"ear(1) /ˈiə wˈɒn/\n1. kulak\n2. işitme\n"_qs, u"ear"_qs,
+         u"/ˈiə/\n1. kulak\n2. işitme"_qs},
         {"hyphen U+2010", u"lampshade /lˈampʃeɪd/\n1. lamp‐shade, abajur\n"_qs, u"lampshade"_qs,
          u"/lˈampʃeɪd/\nlamp-shade, abajur"_qs},
     };
@@ -117,7 +119,7 @@ private slots:
         const ConverterRepair::Counts &counts = m_repair->counts();
         QCOMPARE(counts.letters, 3);        // jail, brother, lampshade
         QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
-        QCOMPARE(counts.headwordLabels, 6); // disinfect, aaron's rod, anat., ask, s.s.w., i'd
+        QCOMPARE(counts.headwordLabels, 7); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
     }
 
