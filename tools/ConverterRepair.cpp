@@ -174,6 +174,24 @@ QString ConverterRepair::fixExclamations(const QString &sense)
     });
 }
 
+// "accede to one' wishes", "fool' errand": the possessive lost its s
+// between two English words. "do' notası" (the note do) and "Berlin'
+// ayıran" are Turkish and stay.
+QString ConverterRepair::restorePossessives(const QString &sense) const
+{
+    static const QRegularExpression possessive(QStringLiteral("\\b(\\p{Ll}+)' (\\p{Ll}+)"));
+    auto isEnglish = [this](const QString &word) {
+        return m_englishWords.contains(word) || (word.endsWith(u's') && m_englishWords.contains(word.chopped(1)))
+               || (word.endsWith(QStringLiteral("es")) && m_englishWords.contains(word.chopped(2)));
+    };
+    return replaceEach(sense, possessive, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
+        const QString owner = match.captured(1);
+        if (owner.endsWith(u's') || !isEnglish(owner) || !isEnglish(match.captured(2)))
+            return std::nullopt;
+        return owner + QStringLiteral("'s ") + match.captured(2);
+    });
+}
+
 QString ConverterRepair::repairGluedLabels(const QString &text) const
 {
     return replaceEach(text, m_gluedLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
@@ -260,14 +278,17 @@ FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
 
     bool glued = false;
     bool exclaimed = false;
+    bool possessives = false;
     for (QString &sense : repaired.senses) {
         const QString exclamationsFixed = fixExclamations(sense);
         exclaimed |= exclamationsFixed != sense;
-        const QString fixed = repairGluedLabels(exclamationsFixed);
-        glued |= fixed != exclamationsFixed;
-        sense = fixed;
+        const QString labelsFixed = repairGluedLabels(exclamationsFixed);
+        glued |= labelsFixed != exclamationsFixed;
+        sense = restorePossessives(labelsFixed);
+        possessives |= sense != labelsFixed;
     }
     m_counts.gluedLabels += glued;
     m_counts.exclamations += exclaimed;
+    m_counts.possessives += possessives;
     return repaired;
 }

@@ -13,7 +13,8 @@
 // subject label into "(label.)", inside words too: "kısım" became
 // "(kıs.)ım", "aaron's rod" "aaron(s.) rod", "ask" "(ask.)"; it wrote the
 // Turkish ı ş ğ İ Ş Ğ as ý þ ð Ý Þ Ð, the hyphen as U+2010, and "!" as
-// "(I.)", and left a homograph's number in its headword ("ear(1)"). Which
+// "(I.)", dropped the s of a possessive ("one' wishes"), and left a
+// homograph's number in its headword ("ear(1)"). Which
 // "(label.)" is a real label and which a word piece is decided from the
 // dictionary's own vocabulary, learnt from its undamaged text.
 class ConverterRepair
@@ -26,6 +27,7 @@ public:
         int gluedLabels = 0;
         int headwordLabels = 0;
         int exclamations = 0;
+        int possessives = 0;
     };
 
     // `indexHeadwords` are the index's spellings, which the converter
@@ -47,6 +49,7 @@ private:
     bool isKnownWord(const QString &word) const;
     bool hasKnownStem(const QString &joined, qsizetype minimumLength) const;
     static QString fixExclamations(const QString &sense);
+    QString restorePossessives(const QString &sense) const;
 
     QSet<QString> m_labels;
     QHash<QString, int> m_vocabulary; // lower-cased words of undamaged text

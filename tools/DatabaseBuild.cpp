@@ -127,11 +127,13 @@ void DatabaseBuild::addFreeDict()
         }
         const ConverterRepair::Counts &counts = repair.counts();
         m_progress << QStringLiteral("FreeDict İngilizce-Türkçe onarımları (madde): harfler (ý þ ð Ý Þ Ð, U+2010) %1, "
-                                     "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4\n")
+                                     "sözcüğe yapışmış etiketler %2, başlıktaki etiketler %3, \"(I.)\" yerine ! ya da I %4, "
+                                     "iyelikte yitmiş s %5\n")
                           .arg(counts.letters)
                           .arg(counts.gluedLabels)
                           .arg(counts.headwordLabels)
-                          .arg(counts.exclamations);
+                          .arg(counts.exclamations)
+                          .arg(counts.possessives);
         const ScanningRepair::Counts &scanned = scanning.counts();
         m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
                                      "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4, "

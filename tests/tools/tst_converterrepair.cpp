@@ -48,6 +48,10 @@ const std::vector<Case> &cases()
          u"/bɹˈʌðə/\nkardeş, birader"_qs},
         {"homograph number read aloud", u"ear(1) /ˈiə wˈɒn/\n1. kulak\n2. işitme\n"_qs, u"ear"_qs,
          u"/ˈiə/\n1. kulak\n2. işitme"_qs},
+        {"possessive without its s", u"accede /ɐksˈiːd/\n1. razı olmak. accede to one' wishes isteklerine razı olmak\n"_qs,
+         u"accede"_qs, u"/ɐksˈiːd/\nrazı olmak. accede to one's wishes isteklerine razı olmak"_qs},
+        {"apostrophe before Turkish kept", u"doh /dˈəʊ/\n1. do' notası, Berlin' ayıran\n"_qs, u"doh"_qs,
+         u"/dˈəʊ/\ndo' notası, Berlin' ayıran"_qs},
         {"hyphen U+2010", u"lampshade /lˈampʃeɪd/\n1. lamp‐shade, abajur\n"_qs, u"lampshade"_qs,
          u"/lˈampʃeɪd/\nlamp-shade, abajur"_qs},
     };
@@ -62,6 +66,9 @@ const QStringList supportArticles{
     u"ischium /ˈɪskiəm/\n1. (çoğ.) ischia (anat.) verek\n"_qs,
     u"assistant /ɐsˈɪstənt/\n1. yardımcı\n"_qs,
     u"sin /sˈɪn/\n1. (sin.) günah\n"_qs,
+    u"one /wˈʌn/\n1. bir\n"_qs,
+    u"wish /wˈɪʃ/\n1. dilek\n"_qs,
+    u"do /dˈuː/\n1. yapmak\n"_qs,
 };
 
 } // namespace
@@ -121,6 +128,7 @@ private slots:
         QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
         QCOMPARE(counts.headwordLabels, 7); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
+        QCOMPARE(counts.possessives, 1);    // accede
     }
 
     void learnsTheLabelsFromTheData()
