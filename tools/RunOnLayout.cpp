@@ -85,14 +85,24 @@ public:
             return -1;
         QStringList words;
         qsizetype end = at;
+        bool headwordMet = false;
         while (words.size() <= longestIdiom) {
             qsizetype wordEnd = end;
             while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
                 ++wordEnd;
             const QString word = sense.mid(end, wordEnd - end);
-            if (word.isEmpty() || (word.compare(headword, Qt::CaseInsensitive) != 0 && !contains(word))
+            const bool headwordForm = isFormOf(word, headword);
+            // At a sentence's start, an English word Turkish spells alike may
+            // lead up to the headword ("run into debt", "transfer a debt");
+            // after it, such a word is the senses' ("clean up tam temizlemek").
+            // A capital begins an example sentence ("He had better go. Gitse
+            // iyi olur"), not an idiom.
+            const bool leadsUp = !headwordFirst && !headwordMet && !word.isEmpty() && word.front().isLower()
+                                 && m_english.contains(word);
+            if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp)
                 || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1))))
                 break;
+            headwordMet |= headwordForm;
             words.append(word.toLower());
             end = wordEnd;
             if (end + 1 >= sense.size() || sense[end] != u' ')
@@ -104,7 +114,7 @@ public:
         const QString idiom = u' ' + words.join(u' ') + u' ';
         const bool sensesFollow = end + 1 < sense.size() && sense[end] == u' ' && sense[end + 1] != u' ';
         const QString spaced = u' ' + headword.toLower() + u' ';
-        const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : idiom.contains(spaced));
+        const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : headwordMet);
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
             return -1;
@@ -137,6 +147,15 @@ public:
     }
 
 private:
+    // The headword, or its plural: "debts" in "consolidated debts".
+    static bool isFormOf(const QString &word, const QString &headword)
+    {
+        if (!word.startsWith(headword, Qt::CaseInsensitive))
+            return false;
+        const QStringView ending = QStringView(word).mid(headword.size());
+        return ending.isEmpty() || ending == u"s" || ending == u"es";
+    }
+
     // An English word that begins as the headword does and is not the
     // headword itself; the words are lower-cased.
     bool beginsWithDerivedWord(const QStringList &words, const QString &headword) const

@@ -7,9 +7,10 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\n"_qs, u"SET UTF-8\n"_qs);
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\n"_qs,
+        u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish);
     return layout;
 }
@@ -46,6 +47,11 @@ private slots:
         QTest::newRow("idiom word that is Turkish too ends the idiom")
             << u"clean"_qs << u"temizlemek. clean up tam temizlemek\nbitirmek"_qs
             << u"temizlemek.\n• clean up: tam temizlemek; bitirmek"_qs;
+        QTest::newRow("a word Turkish spells alike leads up to the headword")
+            << u"debt"_qs << u"borç. transfer a debt havale etmek. consolidated debts muntazam borçlar"_qs
+            << u"borç.\n• transfer a debt: havale etmek.\n• consolidated debts: muntazam borçlar"_qs;
+        QTest::newRow("an example sentence after a word Turkish spells alike")
+            << u"debt"_qs << u"borç. Transfer a debt. Borcu devret."_qs << u"borç. Transfer a debt. Borcu devret."_qs;
         QTest::newRow("idiom with the headword inside") << u"heed"_qs << u"dikkat. pay heed dikkat etmek"_qs
                                                         << u"dikkat.\n• pay heed: dikkat etmek"_qs;
         QTest::newRow("idiom after a blank begins with the headword")
