@@ -66,12 +66,16 @@ DatabaseBuild::DatabaseBuild(BuildSettings settings, QTextStream &progress)
 {
 }
 
-void DatabaseBuild::reportMissing(const QString &what, const QString &package, const QString &reason)
+void DatabaseBuild::reportMissing(const QString &what, const QString &package, const QString &reason, Registry registry)
 {
-    m_progress << QStringLiteral("UYARI: %1 atlandı (%2). Debian paketi: %3\n").arg(what, reason, package);
+    const bool npm = registry == Registry::Npm;
+    m_progress << QStringLiteral("UYARI: %1 atlandı (%2). %3 paketi: %4\n")
+                      .arg(what, reason, npm ? QStringLiteral("npm") : QStringLiteral("Debian"), package);
     m_progress.flush();
-    if (!m_missingPackages.contains(package))
-        m_missingPackages.append(package);
+    // Named as tools/debian-sources.txt lists it.
+    const QString listed = npm ? QStringLiteral("npm:") + package : package;
+    if (!m_missingPackages.contains(listed))
+        m_missingPackages.append(listed);
 }
 
 std::optional<std::vector<FreeDictEntry>> DatabaseBuild::readFreeDict(const QString &name, const QString &package,
@@ -285,7 +289,7 @@ void DatabaseBuild::addTurkishWordNet()
         m_turkishWordNet = TurkishWordNet::read(m_cache.filePath(package, QStringLiteral("package/turkish_wordnet.xml")),
                                                 m_cache.filePath(package, QStringLiteral("package/english_wordnet_version_31.xml")));
     } catch (const RuntimeError &error) {
-        reportMissing(QStringLiteral("KeNet"), package, error.text());
+        reportMissing(QStringLiteral("KeNet"), package, error.text(), Registry::Npm);
         return;
     }
     const QString licence = m_cache.licence(package);
@@ -374,7 +378,7 @@ void DatabaseBuild::run()
     addTurkishWordNet();
     addTurkishEnglish();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)
-        throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu Debian paketleri indirilmemiş ya da okunamadı: %1. "
+        throw RuntimeError(1005, QStringLiteral("Eksik kaynak; şu paketler indirilmemiş ya da okunamadı: %1. "
                                                 "Eksik bir veritabanı için --eksik-kaynakla verilir.")
                                      .arg(m_missingPackages.join(QStringLiteral(", "))));
 

@@ -45,7 +45,9 @@ private:
     void addLibreOffice();
     void addWordNet();
     void addTurkishWordNet();
-    void reportMissing(const QString &what, const QString &package, const QString &reason);
+    enum class Registry { Debian, Npm };
+    void reportMissing(const QString &what, const QString &package, const QString &reason,
+                       Registry registry = Registry::Debian);
 
     BuildSettings m_settings;
     QTextStream &m_progress;

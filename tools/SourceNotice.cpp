@@ -11,9 +11,11 @@ QString SourceNotice::text() const
     QString text = QStringLiteral(
         "Mirsel sözlük veritabanının kaynakları\n"
         "======================================\n\n"
-        "Mirsel.vtb, aşağıdaki Debian paketlerinin tam bu sürümlerinden\n"
-        "derlenmiştir. Her kaynak kendi lisansıyla dağıtılır; lisans metinleri\n"
-        "paketlerin /usr/share/doc/<paket>/copyright dosyalarındadır.\n");
+        "Mirsel.vtb, aşağıdaki paketlerin (Debian arşivinden ya da npm kayıt\n"
+        "deposundan) tam bu sürümlerinden derlenmiştir. Her kaynak kendi\n"
+        "lisansıyla dağıtılır; lisans metinleri Debian paketlerinin\n"
+        "/usr/share/doc/<paket>/copyright dosyalarında, her kopyayla\n"
+        "verilmesini isteyenlerinki aşağıda, kendi paketinin altındadır.\n");
     for (const Source &source : m_sources) {
         text += QStringLiteral("\n%1\n  Paket: %2 %3\n  Lisans: %4\n")
                     .arg(source.dictionaries, source.package,

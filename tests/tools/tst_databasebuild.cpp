@@ -178,6 +178,7 @@ private slots:
             QFAIL("the build went on without dict-freedict-eng-tur");
         } catch (const RuntimeError &error) {
             QVERIFY2(error.text().contains(u"dict-freedict-eng-tur"_qs), qPrintable(error.text()));
+            QVERIFY(error.text().contains(u"npm:nlptoolkit-wordnet"_qs)); // as the list of sources names it
             QVERIFY(error.text().contains(u"--eksik-kaynakla"_qs));
         }
         QVERIFY(!QFileInfo::exists(QDir(output).filePath(QLatin1String(DatabaseFormat::fileName))));
@@ -191,7 +192,7 @@ private slots:
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-eng-tur"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: dict-freedict-tur-eng"_qs));
         QVERIFY(result.progress.contains(u"Debian paketi: wordnet-base"_qs));
-        QVERIFY(result.progress.contains(u"nlptoolkit-wordnet"_qs));
+        QVERIFY(result.progress.contains(u"npm paketi: nlptoolkit-wordnet"_qs));
         QVERIFY(db->englishIrregularLemmas(u"went"_qs).isEmpty());
         QVERIFY(db->searchHeadwords(1, u"*"_qs).empty());
         QCOMPARE(headwords(db->searchHeadwords(3, u"*"_qs)),
