@@ -22,7 +22,18 @@ constexpr std::pair<char16_t, char16_t> plainForTurkish[] = {
     {u'l', u'ı'}, {u'g', u'ğ'}, {u's', u'ş'}, {u'c', u'ç'}, {u'u', u'ü'}, {u'o', u'ö'},
 };
 
+// Letters the scanner took for others that look like them, read either
+// way: "kıvtılma" is kıvrılma, "tapmmak" tapınmak, "oiuş" oluş.
+constexpr std::pair<const char16_t *, const char16_t *> lookAlikes[] = {
+    {u"l", u"ı"}, {u"l", u"i"}, {u"i", u"ı"}, {u"t", u"r"}, {u"n", u"r"}, {u"u", u"ü"}, {u"o", u"ö"},
+    {u"s", u"ş"}, {u"c", u"ç"}, {u"g", u"ğ"}, {u"e", u"c"}, {u"h", u"b"}, {u"v", u"y"}, {u"f", u"t"},
+    {u"a", u"e"}, {u"m", u"rn"}, {u"m", u"ın"}, {u"m", u"nı"}, {u"ü", u"ii"},
+};
+// A word written this often is the source's own spelling, not a misreading.
+constexpr int mostMisreadings = 2;
+
 constexpr qsizetype shortestRepairable = 4;
+constexpr qsizetype shortestLookAlikeRepair = 5;
 constexpr qsizetype shortestCompoundPart = 3;
 
 // Short words that stand inside a compound ("mother-of-pearl") or end one
@@ -77,8 +88,13 @@ ScanningRepair::ScanningRepair(const SpellingDictionary &english, const Spelling
                                const std::vector<FreeDictEntry> &entries)
     : m_english(english), m_turkish(turkish)
 {
-    for (const FreeDictEntry &entry : entries)
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    for (const FreeDictEntry &entry : entries) {
         m_headwords.insert(entry.headword.toLower());
+        for (const QString &sense : entry.senses)
+            for (auto it = word.globalMatch(sense); it.hasNext();)
+                ++m_wordCounts[it.next().captured()];
+    }
 }
 
 bool ScanningRepair::isEnglishWord(const QString &word) const
@@ -221,6 +237,45 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
     });
 }
 
+QString ScanningRepair::correctedLookAlikes(const QString &text) const
+{
+    static const QRegularExpression word(
+        QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestLookAlikeRepair));
+    // The species of a Latin name follows its capitalised genus: "Hemerocallis fulva".
+    static const QRegularExpression afterGenus(QStringLiteral("\\p{Lu}\\p{Ll}+\\s+$"));
+    if (m_turkish.isEmpty())
+        return text;
+    QString out;
+    qsizetype last = 0;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString found = match.captured();
+        if (m_wordCounts.value(found) > mostMisreadings || m_turkish.spells(found) || isEnglishWord(found)
+            || QStringView(text).left(match.capturedStart()).toString().contains(afterGenus))
+            continue;
+        QSet<QString> readings;
+        for (const auto &[one, other] : lookAlikes) {
+            for (const auto &[from, to] : {std::pair{one, other}, std::pair{other, one}}) {
+                const QString misread = QString::fromUtf16(from);
+                for (qsizetype at = found.indexOf(misread); at >= 0; at = found.indexOf(misread, at + 1)) {
+                    const QString reading = QString(found).replace(at, misread.size(), QString::fromUtf16(to));
+                    if (m_wordCounts.value(reading) >= mostMisreadings && (m_turkish.spells(reading) || isEnglishWord(reading)))
+                        readings.insert(reading);
+                }
+            }
+        }
+        if (readings.size() != 1)
+            continue;
+        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += *readings.begin();
+        last = match.capturedEnd();
+    }
+    if (last == 0)
+        return text;
+    out += QStringView(text).mid(last);
+    return out;
+}
+
 std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 {
     const QString corrected = correctedHeadword(entry.headword);
@@ -230,17 +285,21 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
     bool joined = false;
     bool capitalI = false;
     bool turkishLetters = false;
+    bool lookAlikes = false;
     for (QString &sense : entry.senses) {
         const QString unsplit = joinedSplits(sense);
         joined |= unsplit != sense;
         const QString withLetterL = correctedCapitalI(unsplit);
         capitalI |= withLetterL != unsplit;
-        sense = correctedTurkishLetters(withLetterL);
-        turkishLetters |= sense != withLetterL;
+        const QString withTurkishLetters = correctedTurkishLetters(withLetterL);
+        turkishLetters |= withTurkishLetters != withLetterL;
+        sense = correctedLookAlikes(withTurkishLetters);
+        lookAlikes |= sense != withTurkishLetters;
     }
     m_counts.splitWords += joined;
     m_counts.misreadCapitalI += capitalI;
     m_counts.misreadTurkishLetters += turkishLetters;
+    m_counts.misreadLookAlikes += lookAlikes;
 
     std::vector<FreeDictEntry> entries;
     const QStringList spellings = compoundSpellings(entry.headword);

@@ -3,6 +3,7 @@
 #include "FreeDictEntry.h"
 #include "SpellingDictionary.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,11 @@
 //   corrected when exactly one reading is a known word;
 // - a Turkish letter read as a plain one inside meanings ("yapllan",
 //   "lastigi", "gosteren"), corrected when exactly one reading is a Turkish
-//   word.
+//   word;
+// - a letter read as one that looks like it inside meanings ("kıvtılma",
+//   "oiuş", "tapmmak", "questlon"), corrected in a word rare in the source
+//   and known to neither reference when exactly one look-alike reading is
+//   known to one (with Turkish endings) and written elsewhere in the source.
 class ScanningRepair
 {
 public:
@@ -33,6 +38,7 @@ public:
         int splitWords = 0;
         int misreadCapitalI = 0;
         int misreadTurkishLetters = 0;
+        int misreadLookAlikes = 0;
     };
 
     // `entries` are the dictionary's own: a correction never turns a
@@ -50,6 +56,7 @@ public:
     QString joinedSplits(const QString &text) const;
     QString correctedCapitalI(const QString &text) const;
     QString correctedTurkishLetters(const QString &text) const;
+    QString correctedLookAlikes(const QString &text) const;
 
     // The repaired entry, then one copy per further spelling of a compound.
     std::vector<FreeDictEntry> repair(FreeDictEntry entry);
@@ -63,5 +70,6 @@ private:
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     QSet<QString> m_headwords; // lower-cased
+    QHash<QString, int> m_wordCounts; // how often each word is written in the meanings
     Counts m_counts;
 };

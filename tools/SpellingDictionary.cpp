@@ -76,22 +76,59 @@ SpellingDictionary::SpellingDictionary(const QString &dicPath, const QString &af
 {
 }
 
+struct SpellingDictionary::Suffixes
+{
+    QHash<QString, std::vector<std::pair<QString, AffixRule>>> byAddition; // the added text → flag and rule
+    QList<qsizetype> additionLengths;
+    QHash<QString, QStringList> stemFlags; // lower-cased stem → its flags
+
+    // "hastalığa": a stem the list carries with a flag whose suffix the word ends with.
+    bool explain(const QString &lower) const
+    {
+        for (qsizetype length : additionLengths) {
+            if (length >= lower.size())
+                continue;
+            const auto rules = byAddition.constFind(lower.right(length));
+            if (rules == byAddition.cend())
+                continue;
+            for (const auto &[flag, rule] : *rules) {
+                const QString stem = lower.chopped(length) + rule.strip;
+                const auto flags = stemFlags.constFind(stem);
+                if (flags != stemFlags.cend() && flags->contains(flag) && rule.appliesTo(stem))
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
 SpellingDictionary SpellingDictionary::fromText(const QString &dic, const QString &aff)
 {
     SpellingDictionary dictionary;
-    QHash<QChar, std::vector<AffixRule>> rules;
-    bool singleLetterFlags = true;
+    QHash<QString, std::vector<AffixRule>> rules;
+    bool numericFlags = false;
     for (const QString &line : aff.split(u'\n')) {
         const QStringList fields = line.simplified().split(u' ');
         if (fields.size() >= 2 && fields[0] == u"FLAG")
-            singleLetterFlags = false;
+            numericFlags = fields[1] == u"num";
         if (fields.size() >= 2 && fields[0] == u"LANG")
             dictionary.m_turkish = fields[1].startsWith(u"tr");
-        // A rule, not its header "SFX D Y 4": the header's third field is Y or N.
-        if (fields.size() >= 5 && (fields[0] == u"SFX" || fields[0] == u"PFX") && fields[1].size() == 1) {
+        // A rule, not its header "SFX D Y 4", which has four fields.
+        if (fields.size() >= 5 && (fields[0] == u"SFX" || fields[0] == u"PFX")) {
             const auto zero = [](const QString &field) { return field == u"0" ? QString() : field.section(u'/', 0, 0); };
-            rules[fields[1][0]].emplace_back(fields[0] == u"PFX", zero(fields[2]), zero(fields[3]), fields[4]);
+            rules[fields[1]].emplace_back(fields[0] == u"PFX", zero(fields[2]), zero(fields[3]), fields[4]);
         }
+    }
+    auto suffixes = std::make_shared<Suffixes>();
+    if (numericFlags) {
+        for (auto it = rules.cbegin(); it != rules.cend(); ++it)
+            for (const AffixRule &rule : it.value())
+                if (!rule.prefix && !rule.add.isEmpty())
+                    suffixes->byAddition[dictionary.lowerCase(rule.add)].emplace_back(it.key(), rule);
+        QSet<qsizetype> lengths;
+        for (auto it = suffixes->byAddition.cbegin(); it != suffixes->byAddition.cend(); ++it)
+            lengths.insert(it.key().size());
+        suffixes->additionLengths = QList<qsizetype>(lengths.begin(), lengths.end());
     }
     const QStringList lines = dic.split(u'\n');
     for (qsizetype i = 1; i < lines.size(); ++i) { // the first line is the word count
@@ -100,10 +137,14 @@ SpellingDictionary SpellingDictionary::fromText(const QString &dic, const QStrin
             continue;
         const QString word = line.section(u'/', 0, 0);
         dictionary.addWord(word);
-        if (!singleLetterFlags)
+        const QString flags = line.section(u'/', 1);
+        if (numericFlags) {
+            if (!flags.isEmpty())
+                suffixes->stemFlags[dictionary.lowerCase(word)] += flags.split(u',', Qt::SkipEmptyParts);
             continue;
-        for (QChar flag : line.section(u'/', 1)) {
-            const auto found = rules.constFind(flag);
+        }
+        for (QChar flag : flags) {
+            const auto found = rules.constFind(QString(flag));
             if (found == rules.cend())
                 continue;
             for (const AffixRule &rule : *found)
@@ -111,6 +152,8 @@ SpellingDictionary SpellingDictionary::fromText(const QString &dic, const QStrin
                     dictionary.addWord(rule.apply(word));
         }
     }
+    if (!suffixes->byAddition.isEmpty())
+        dictionary.m_suffixes = std::move(suffixes);
     return dictionary;
 }
 
@@ -148,6 +191,12 @@ void SpellingDictionary::addWord(const QString &word)
 bool SpellingDictionary::contains(const QString &word) const
 {
     return m_lowerCase.contains(lowerCase(word));
+}
+
+bool SpellingDictionary::spells(const QString &word) const
+{
+    const QString lower = lowerCase(word);
+    return m_lowerCase.contains(lower) || (m_suffixes && m_suffixes->explain(lower));
 }
 
 bool SpellingDictionary::isName(const QString &word) const

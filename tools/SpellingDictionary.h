@@ -3,14 +3,16 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 // The words of a Hunspell dictionary (.dic with its .aff), used as a
 // spelling reference: whether a word is spelled right, and whether the
 // language writes it only with a capital (a name).
 //
 // Single-letter affix flags (en_US) are expanded through the .aff's prefix
-// and suffix rules, so "explored" is known from "explore/ZGDRS"; numeric
-// flags (tr_TR, whose .dic already lists the common forms) are not.
+// and suffix rules, so "explored" is known from "explore/ZGDRS". Numeric
+// flags (tr_TR: 6,000 suffixes on 370,000 stems, too many forms to list) are
+// not; `spells` tries the suffixes a word ends with instead.
 class SpellingDictionary
 {
 public:
@@ -23,6 +25,9 @@ public:
     bool isEmpty() const { return m_lowerCase.isEmpty(); }
     // In any letter case: "Internet", "internet" and "INTERNET" are all known.
     bool contains(const QString &word) const;
+    // Known, or a form the numeric flags make of a listed stem: tr_TR lists
+    // "hastalık" and, by its flags, spells "hastalığa" and "hastalıktan".
+    bool spells(const QString &word) const;
     // Known in lower case, as a common word rather than a name or acronym.
     bool containsLowerCase(const QString &word) const { return m_lowerCaseOnly.contains(word); }
     // A known word and a short ending the list does not have: "gecesi" is
@@ -40,6 +45,8 @@ public:
     QString lowerCase(const QString &word) const;
 
 private:
+    struct Suffixes;
+
     void addWord(const QString &word);
     bool beginsWithOneOf(const QSet<QString> &words, const QString &word) const;
 
@@ -47,4 +54,5 @@ private:
     QSet<QString> m_lowerCase;      // every form, lower-cased
     QSet<QString> m_lowerCaseOnly;  // forms that occur in lower case
     QHash<QString, QString> m_names; // lower-cased name → its spelling
+    std::shared_ptr<const Suffixes> m_suffixes; // the numeric flags' rules and the stems that carry them
 };

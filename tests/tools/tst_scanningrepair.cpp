@@ -8,7 +8,7 @@ const SpellingDictionary &english()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nreplace\nexplore\nchangeable\nresistance\ncupola\nblest\nbleat\nwell\nknown\nself\nevident\nmother\nof\npearl\n"
-        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\n"_qs,
+        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\nquestion\n"_qs,
         u"SET UTF-8\n"_qs);
     return dictionary;
 }
@@ -133,6 +133,38 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, corrected);
         QCOMPARE(repairWith({}).correctedTurkishLetters(text), corrected);
+    }
+
+    // The source's own text tells which reading it writes elsewhere.
+    void correctsALetterReadAsOneThatLooksLikeIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("t read for r") << u"saçın kıvtılma hali"_qs << u"saçın kıvrılma hali"_qs;
+        QTest::newRow("m read for ın") << u"puta tapmmak"_qs << u"puta tapınmak"_qs;
+        QTest::newRow("a Turkish ending on the reading") << u"kıvtılmada"_qs << u"kıvrılmada"_qs;
+        QTest::newRow("an English word") << u"beg the questlon"_qs << u"beg the question"_qs;
+        QTest::newRow("a word the source writes often") << u"kıvtık"_qs << u"kıvtık"_qs;
+        QTest::newRow("a reading the source never writes") << u"yalpalamak"_qs << u"yalpalamak"_qs;
+        QTest::newRow("two readings") << u"katat"_qs << u"katat"_qs;
+        QTest::newRow("a Latin species after its genus") << u"(bot.) Hemerocallis fulva"_qs << u"(bot.) Hemerocallis fulva"_qs;
+    }
+    void correctsALetterReadAsOneThatLooksLikeIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        static const SpellingDictionary turkish = SpellingDictionary::fromText(
+            u"0\nkıvrılma/1\nkıvrık\ntapınmak\nkarat\nkatar\nfulya\nyalpalanmak\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 da .\n"_qs);
+        const std::vector<FreeDictEntry> entries{
+            {u"curl"_qs, {}, {u"kıvrılma, kıvrılmada kıvrılma"_qs, u"kıvrılmada"_qs}},
+            {u"curly"_qs, {}, {u"kıvrık, kıvrık"_qs, u"kıvtık kıvtık kıvtık"_qs}},
+            {u"worship"_qs, {}, {u"tapınmak, tapınmak"_qs}},
+            {u"question"_qs, {}, {u"question, question"_qs}},
+            {u"carat"_qs, {}, {u"karat, karat, katar, katar"_qs}},
+            {u"jonquil"_qs, {}, {u"fulya, fulya"_qs}},
+        };
+        QCOMPARE(ScanningRepair(english(), turkish, entries).correctedLookAlikes(text), corrected);
     }
 
     void repairsAnEntryAndCountsIt()

@@ -40,10 +40,16 @@ private slots:
         QVERIFY(english.containsLowerCase(u"internet"_qs));
         QVERIFY(!english.containsLowerCase(u"finn"_qs));
 
-        // Numeric flags are not expanded; I and İ fold the Turkish way.
-        const auto turkish = SpellingDictionary::fromText(u"3\nışık/12,40\nİstanbul\nIrak\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        // Numeric flags make forms that only `spells` knows; I and İ fold the Turkish way.
+        const auto turkish = SpellingDictionary::fromText(
+            u"4\nışık/12,40\nİstanbul\nIrak\nkitap/40\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 12 N 1\nSFX 12 0 lar .\nSFX 40 N 1\nSFX 40 0 ta .\nSFX 41 N 1\nSFX 41 0 lara .\n"_qs);
         QVERIFY(turkish.contains(u"IŞIK"_qs));
         QVERIFY(!turkish.contains(u"ışıklar"_qs));
+        for (const QString &form : {u"ışıklar"_qs, u"IŞIKTA"_qs, u"kitapta"_qs, u"kitap"_qs})
+            QVERIFY2(turkish.spells(form), qPrintable(form));
+        for (const QString &nonForm : {u"kitaplar"_qs, u"ışıklara"_qs, u"lar"_qs}) // kitap lacks 12, ışık 41
+            QVERIFY2(!turkish.spells(nonForm), qPrintable(nonForm));
         QCOMPARE(turkish.nameSpelling(u"istanbul"_qs), u"İstanbul"_qs);
         QCOMPARE(turkish.nameSpelling(u"ırak"_qs), u"Irak"_qs);
         QVERIFY(!turkish.contains(u"irak"_qs));
