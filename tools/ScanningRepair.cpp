@@ -197,6 +197,42 @@ QString ScanningRepair::joinedSplits(const QString &text) const
     return out;
 }
 
+// "effemi nately": halves that are no words, or only one of them a word
+// ("hypo dermic"), and a word when joined. Two words stay apart.
+QString ScanningRepair::joinedBlankSplits(const QString &text) const
+{
+    static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}+(?![\\p{L}\\d'’-])"));
+    if (m_turkish.isEmpty() || !text.contains(u' '))
+        return text;
+    std::vector<QRegularExpressionMatch> words;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        words.push_back(it.next());
+    QString out;
+    qsizetype last = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        const QRegularExpressionMatch &first = words[i];
+        const QRegularExpressionMatch &second = words[i + 1];
+        if (second.capturedStart() != first.capturedEnd() + 1 || text[first.capturedEnd()] != u' ')
+            continue;
+        const QString joined = first.captured() + second.captured();
+        if ((isWord(first.captured()) && isWord(second.captured())) || !isWord(joined))
+            continue;
+        out += QStringView(text).mid(last, first.capturedStart() - last);
+        out += joined;
+        last = second.capturedEnd();
+        ++i;
+    }
+    if (last == 0)
+        return text;
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+bool ScanningRepair::isWord(const QString &word) const
+{
+    return m_turkish.spells(word) || isEnglishWord(word);
+}
+
 QString ScanningRepair::correctedCapitalI(const QString &text) const
 {
     static const QRegularExpression word(QStringLiteral("(?<!\\p{L})\\p{Ll}*I\\p{Ll}[\\p{Ll}I]*"));
@@ -250,7 +286,7 @@ QString ScanningRepair::correctedLookAlikes(const QString &text) const
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString found = match.captured();
-        if (m_wordCounts.value(found) > mostMisreadings || m_turkish.spells(found) || isEnglishWord(found)
+        if (m_wordCounts.value(found) > mostMisreadings || isWord(found)
             || QStringView(text).left(match.capturedStart()).toString().contains(afterGenus))
             continue;
         QSet<QString> readings;
@@ -259,7 +295,7 @@ QString ScanningRepair::correctedLookAlikes(const QString &text) const
                 const QString misread = QString::fromUtf16(from);
                 for (qsizetype at = found.indexOf(misread); at >= 0; at = found.indexOf(misread, at + 1)) {
                     const QString reading = QString(found).replace(at, misread.size(), QString::fromUtf16(to));
-                    if (m_wordCounts.value(reading) >= mostMisreadings && (m_turkish.spells(reading) || isEnglishWord(reading)))
+                    if (m_wordCounts.value(reading) >= mostMisreadings && isWord(reading))
                         readings.insert(reading);
                 }
             }
@@ -286,9 +322,12 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
     bool capitalI = false;
     bool turkishLetters = false;
     bool lookAlikes = false;
+    bool blankJoined = false;
     for (QString &sense : entry.senses) {
-        const QString unsplit = joinedSplits(sense);
-        joined |= unsplit != sense;
+        const QString lineEndsJoined = joinedSplits(sense);
+        joined |= lineEndsJoined != sense;
+        const QString unsplit = joinedBlankSplits(lineEndsJoined);
+        blankJoined |= unsplit != lineEndsJoined;
         const QString withLetterL = correctedCapitalI(unsplit);
         capitalI |= withLetterL != unsplit;
         const QString withTurkishLetters = correctedTurkishLetters(withLetterL);
@@ -297,6 +336,7 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
         lookAlikes |= sense != withTurkishLetters;
     }
     m_counts.splitWords += joined;
+    m_counts.blankSplitWords += blankJoined;
     m_counts.misreadCapitalI += capitalI;
     m_counts.misreadTurkishLetters += turkishLetters;
     m_counts.misreadLookAlikes += lookAlikes;

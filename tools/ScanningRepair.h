@@ -19,6 +19,9 @@
 // - words split by a line end ("du- ruma", "bü- tün", "görün - mek") inside meanings,
 //   joined when the joined word is Turkish or English; a split whose halves
 //   do not join into a word stays as it is;
+// - words split by a blank ("effemi nately", "ha reketi", "uygu lama"),
+//   joined when a half is no word of either reference and the joined word
+//   is one (with Turkish endings);
 // - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
 //   corrected when exactly one reading is a known word;
 // - a Turkish letter read as a plain one inside meanings ("yapllan",
@@ -36,6 +39,7 @@ public:
         int misreadHeadwords = 0;
         int gluedCompounds = 0;
         int splitWords = 0;
+        int blankSplitWords = 0;
         int misreadCapitalI = 0;
         int misreadTurkishLetters = 0;
         int misreadLookAlikes = 0;
@@ -54,6 +58,7 @@ public:
     // unknown and splits into known words in exactly one way.
     QStringList compoundSpellings(const QString &headword) const;
     QString joinedSplits(const QString &text) const;
+    QString joinedBlankSplits(const QString &text) const;
     QString correctedCapitalI(const QString &text) const;
     QString correctedTurkishLetters(const QString &text) const;
     QString correctedLookAlikes(const QString &text) const;
@@ -64,6 +69,7 @@ public:
 
 private:
     bool isEnglishWord(const QString &word) const;
+    bool isWord(const QString &word) const;
     bool fitsCompound(const QStringList &before, const QString &part, bool last) const;
     bool isWordOrForm(const QString &joined, qsizetype splitAt) const;
 

@@ -8,7 +8,7 @@ const SpellingDictionary &english()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nreplace\nexplore\nchangeable\nresistance\ncupola\nblest\nbleat\nwell\nknown\nself\nevident\nmother\nof\npearl\n"
-        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\nquestion\n"_qs,
+        "walk\non\nhart\nharts\nhorn\nshorn\ngruel\nling\nbrachycephalous\nBell\nauto\npathic\nquestion\neffeminately\nhypo\nhypodermic\n"_qs,
         u"SET UTF-8\n"_qs);
     return dictionary;
 }
@@ -97,6 +97,26 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, joined);
         QCOMPARE(repairWith({}).joinedSplits(text), joined);
+    }
+
+    void joinsWordsSplitByABlank_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("neither half a word") << u"kadınsı olarak, effemi nately"_qs << u"kadınsı olarak, effeminately"_qs;
+        QTest::newRow("one half a word") << u"hypo dermic iğne"_qs << u"hypodermic iğne"_qs;
+        QTest::newRow("a Turkish word with an ending") << u"yürüme ha reketi"_qs << u"yürüme hareketi"_qs;
+        QTest::newRow("two words") << u"karşı devrim"_qs << u"karşı devrim"_qs;
+        QTest::newRow("halves that join into no word") << u"kadınsı effemi"_qs << u"kadınsı effemi"_qs;
+    }
+    void joinsWordsSplitByABlank()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, joined);
+        static const SpellingDictionary turkish = SpellingDictionary::fromText(
+            u"0\nkarşı\ndevrim\nkarşıdevrim\nhareket/1\nha\nyürüme\nkadınsı\nolarak\niğne\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 i .\n"_qs);
+        QCOMPARE(ScanningRepair(english(), turkish, {}).joinedBlankSplits(text), joined);
     }
 
     void correctsACapitalIReadForLOrDotlessI_data()
