@@ -167,7 +167,7 @@ QStringList ScanningRepair::compoundSpellings(const QString &headword) const
 // with a Turkish ending of a few letters ("durum" + "a").
 bool ScanningRepair::isWordOrForm(const QString &joined, qsizetype splitAt) const
 {
-    if (m_turkish.contains(joined) || m_english.contains(joined))
+    if (isWord(joined))
         return true;
     constexpr qsizetype longestEnding = 4;
     for (qsizetype length = joined.size() - 1; length > splitAt && joined.size() - length <= longestEnding; --length)
