@@ -79,7 +79,7 @@ public:
     // where the idiom ends, or -1.
     qsizetype idiomEnd(const QString &sense, qsizetype at, const QString &headword, bool headwordFirst) const
     {
-        constexpr qsizetype longestIdiom = 5; // words
+        constexpr qsizetype longestIdiom = 6; // words
         static const QStringList unfinished = QStringLiteral("a an the one's someone's").split(u' ');
         if (headwordFirst && !QStringView(sense).mid(at).startsWith(headword, Qt::CaseInsensitive))
             return -1;
@@ -92,6 +92,11 @@ public:
                 ++wordEnd;
             const QString word = sense.mid(end, wordEnd - end);
             const bool headwordForm = isFormOf(word, headword);
+            // A pronoun or an auxiliary with a capital begins an example
+            // sentence ("When did you see him last", "This is good enough for
+            // me"); a name may begin an idiom ("Holy See", "Bactrian camel").
+            if (words.isEmpty() && !word.isEmpty() && word.front().isUpper() && beginsSentence(word))
+                return -1;
             // At a sentence's start, an English word Turkish spells alike may
             // lead up to the headword ("run into debt", "transfer a debt");
             // after it, such a word is the senses' ("clean up tam temizlemek").
@@ -147,6 +152,17 @@ public:
     }
 
 private:
+    static bool beginsSentence(const QString &word)
+    {
+        static const QSet<QString> starters = [] {
+            const QStringList words = QStringLiteral(
+                "i you he she it we they this that these those there here what when where who why how "
+                "do does did don't is are was were can will shall let my his her our their your").split(u' ');
+            return QSet<QString>(words.begin(), words.end());
+        }();
+        return starters.contains(word.toLower());
+    }
+
     // The headword, or its plural: "debts" in "consolidated debts".
     static bool isFormOf(const QString &word, const QString &headword)
     {

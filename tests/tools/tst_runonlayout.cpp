@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -52,6 +52,15 @@ private slots:
             << u"borç.\n• transfer a debt: havale etmek.\n• consolidated debts: muntazam borçlar"_qs;
         QTest::newRow("an example sentence after a word Turkish spells alike")
             << u"debt"_qs << u"borç. Transfer a debt. Borcu devret."_qs << u"borç. Transfer a debt. Borcu devret."_qs;
+        QTest::newRow("an example sentence of common words")
+            << u"wait"_qs << u"beklemek. When you wait beni ne zaman beklersin"_qs
+            << u"beklemek. When you wait beni ne zaman beklersin"_qs;
+        QTest::newRow("an idiom of six words") << u"cart"_qs << u"araba. put the cart before the horse işi tersinden yapmak"_qs
+                                               << u"araba.\n• put the cart before the horse: işi tersinden yapmak"_qs;
+        QTest::newRow("a name begins an idiom") << u"camel"_qs << u"deve. Bactrian camel iki hörgüçlü deve"_qs
+                                                << u"deve.\n• Bactrian camel: iki hörgüçlü deve"_qs;
+        QTest::newRow("a common word with a capital begins a name")
+            << u"see"_qs << u"görmek. Holy See Papalık makamı"_qs << u"görmek.\n• Holy See: Papalık makamı"_qs;
         QTest::newRow("idiom with the headword inside") << u"heed"_qs << u"dikkat. pay heed dikkat etmek"_qs
                                                         << u"dikkat.\n• pay heed: dikkat etmek"_qs;
         QTest::newRow("idiom after a blank begins with the headword")
