@@ -82,18 +82,54 @@ QString withWordsCorrected(const QString &text, const QRegularExpression &word,
     return out;
 }
 
+// Where the words of lower-case letters stand in `text`, each a whole run
+// of letters, digits, apostrophes and hyphens: "du" and "ruma" in "du ruma",
+// not "l" in "(-l)" or "oner" in "prison'oner". Read by hand: an expression
+// for it cost a second over the whole source.
+struct Span
+{
+    qsizetype start;
+    qsizetype end;
+};
+
+std::vector<Span> lowerCaseWords(QStringView text)
+{
+    auto joins = [](QChar c) { return c.isLetterOrNumber() || c == u'\'' || c == u'’' || c == u'-'; };
+    std::vector<Span> words;
+    for (qsizetype at = 0; at < text.size();) {
+        if (!joins(text[at])) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        bool lowerCase = true;
+        for (; end < text.size() && joins(text[end]); ++end)
+            lowerCase = lowerCase && text[end].isLower();
+        if (lowerCase)
+            words.push_back({at, end});
+        at = end;
+    }
+    return words;
+}
+
 } // namespace
 
 ScanningRepair::ScanningRepair(const SpellingDictionary &english, const SpellingDictionary &turkish,
                                const std::vector<FreeDictEntry> &entries)
     : m_english(english), m_turkish(turkish)
 {
-    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     for (const FreeDictEntry &entry : entries) {
         m_headwords.insert(entry.headword.toLower());
-        for (const QString &sense : entry.senses)
-            for (auto it = word.globalMatch(sense); it.hasNext();)
-                ++m_wordCounts[it.next().captured()];
+        for (const QString &sense : entry.senses) {
+            for (qsizetype at = 0; at < sense.size();) {
+                qsizetype end = at;
+                while (end < sense.size() && sense[end].isLetter())
+                    ++end;
+                if (end > at)
+                    ++m_wordCounts[sense.mid(at, end - at)];
+                at = end + 1;
+            }
+        }
     }
 }
 
@@ -201,25 +237,24 @@ QString ScanningRepair::joinedSplits(const QString &text) const
 // ("hypo dermic"), and a word when joined. Two words stay apart.
 QString ScanningRepair::joinedBlankSplits(const QString &text) const
 {
-    static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}+(?![\\p{L}\\d'’-])"));
     if (m_turkish.isEmpty() || !text.contains(u' '))
         return text;
-    std::vector<QRegularExpressionMatch> words;
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        words.push_back(it.next());
+    const std::vector<Span> words = lowerCaseWords(text);
     QString out;
     qsizetype last = 0;
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-        const QRegularExpressionMatch &first = words[i];
-        const QRegularExpressionMatch &second = words[i + 1];
-        if (second.capturedStart() != first.capturedEnd() + 1 || text[first.capturedEnd()] != u' ')
+        const Span first = words[i];
+        const Span second = words[i + 1];
+        if (second.start != first.end + 1 || text[first.end] != u' ')
             continue;
-        const QString joined = first.captured() + second.captured();
-        if ((isWord(first.captured()) && isWord(second.captured())) || !isWord(joined))
+        const QString firstWord = text.mid(first.start, first.end - first.start);
+        const QString secondWord = text.mid(second.start, second.end - second.start);
+        const QString joined = firstWord + secondWord;
+        if ((isWord(firstWord) && isWord(secondWord)) || !isWord(joined))
             continue;
-        out += QStringView(text).mid(last, first.capturedStart() - last);
+        out += QStringView(text).mid(last, first.start - last);
         out += joined;
-        last = second.capturedEnd();
+        last = second.end;
         ++i;
     }
     if (last == 0)
@@ -230,7 +265,10 @@ QString ScanningRepair::joinedBlankSplits(const QString &text) const
 
 bool ScanningRepair::isWord(const QString &word) const
 {
-    return m_turkish.spells(word) || isEnglishWord(word);
+    auto known = m_isWord.constFind(word);
+    if (known == m_isWord.cend())
+        known = m_isWord.insert(word, m_turkish.spells(word) || isEnglishWord(word));
+    return *known;
 }
 
 QString ScanningRepair::correctedCapitalI(const QString &text) const
@@ -275,19 +313,17 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
 
 QString ScanningRepair::correctedLookAlikes(const QString &text) const
 {
-    static const QRegularExpression word(
-        QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestLookAlikeRepair));
     // The species of a Latin name follows its capitalised genus: "Hemerocallis fulva".
     static const QRegularExpression afterGenus(QStringLiteral("\\p{Lu}\\p{Ll}+\\s+$"));
     if (m_turkish.isEmpty())
         return text;
     QString out;
     qsizetype last = 0;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString found = match.captured();
-        if (m_wordCounts.value(found) > mostMisreadings || isWord(found)
-            || QStringView(text).left(match.capturedStart()).toString().contains(afterGenus))
+    for (const Span span : lowerCaseWords(text)) {
+        if (span.end - span.start < shortestLookAlikeRepair)
+            continue;
+        const QString found = text.mid(span.start, span.end - span.start);
+        if (m_wordCounts.value(found) > mostMisreadings || isWord(found) || text.left(span.start).contains(afterGenus))
             continue;
         QSet<QString> readings;
         for (const auto &[one, other] : lookAlikes) {
@@ -302,9 +338,9 @@ QString ScanningRepair::correctedLookAlikes(const QString &text) const
         }
         if (readings.size() != 1)
             continue;
-        out += QStringView(text).mid(last, match.capturedStart() - last);
+        out += QStringView(text).mid(last, span.start - last);
         out += *readings.begin();
-        last = match.capturedEnd();
+        last = span.end;
     }
     if (last == 0)
         return text;

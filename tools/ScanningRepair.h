@@ -77,5 +77,6 @@ private:
     const SpellingDictionary &m_turkish;
     QSet<QString> m_headwords; // lower-cased
     QHash<QString, int> m_wordCounts; // how often each word is written in the meanings
+    mutable QHash<QString, bool> m_isWord; // what isWord found, since the same words come again and again
     Counts m_counts;
 };

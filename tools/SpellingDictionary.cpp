@@ -80,7 +80,17 @@ struct SpellingDictionary::Suffixes
 {
     QHash<QString, std::vector<std::pair<QString, AffixRule>>> byAddition; // the added text → flag and rule
     QList<qsizetype> additionLengths;
-    QHash<QString, QStringList> stemFlags; // lower-cased stem → its flags
+    // Lower-cased stem → its flags as the .dic writes them ("0,2,3,9"), read
+    // only for the few stems a word is tried against.
+    QHash<QString, QString> stemFlags;
+
+    static bool carries(QStringView flags, QStringView flag)
+    {
+        for (const QStringView carried : flags.split(u','))
+            if (carried == flag)
+                return true;
+        return false;
+    }
 
     // "hastalığa": a stem the list carries with a flag whose suffix the word ends with.
     bool explain(const QString &lower) const
@@ -94,7 +104,7 @@ struct SpellingDictionary::Suffixes
             for (const auto &[flag, rule] : *rules) {
                 const QString stem = lower.chopped(length) + rule.strip;
                 const auto flags = stemFlags.constFind(stem);
-                if (flags != stemFlags.cend() && flags->contains(flag) && rule.appliesTo(stem))
+                if (flags != stemFlags.cend() && carries(*flags, flag) && rule.appliesTo(stem))
                     return true;
             }
         }
@@ -139,8 +149,10 @@ SpellingDictionary SpellingDictionary::fromText(const QString &dic, const QStrin
         dictionary.addWord(word);
         const QString flags = line.section(u'/', 1);
         if (numericFlags) {
-            if (!flags.isEmpty())
-                suffixes->stemFlags[dictionary.lowerCase(word)] += flags.split(u',', Qt::SkipEmptyParts);
+            if (!flags.isEmpty()) {
+                QString &carried = suffixes->stemFlags[dictionary.lowerCase(word)];
+                carried += carried.isEmpty() ? flags : u',' + flags;
+            }
             continue;
         }
         for (QChar flag : flags) {
