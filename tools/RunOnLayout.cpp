@@ -41,6 +41,14 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
     }
 }
 
+QSet<QString> wordSet(QStringView blankSeparated)
+{
+    QSet<QString> words;
+    for (const QStringView word : blankSeparated.split(u' '))
+        words.insert(word.toString());
+    return words;
+}
+
 // The words an idiom is made of: English ones, and the particles and
 // pronouns Turkish spells alike or knows as words of its own ("on" is ten,
 // "a" a call). "her" is left out: in these senses it is the Turkish "every".
@@ -61,12 +69,9 @@ public:
 
     static bool particleOrPronoun(const QString &word)
     {
-        static const QSet<QString> particles = [] {
-            const QStringList words = QStringLiteral(
-                "a an the on in up off out at for to by with of over down away back about into upon through along around "
-                "it me him us them you one one's oneself someone someone's something").split(u' ');
-            return QSet<QString>(words.begin(), words.end());
-        }();
+        static const QSet<QString> particles = wordSet(
+            u"a an the on in up off out at for to by with of over down away back about into upon through along around "
+            "it me him us them you one one's oneself someone someone's something");
         return particles.contains(word.toLower());
     }
 
@@ -154,12 +159,9 @@ public:
 private:
     static bool beginsSentence(const QString &word)
     {
-        static const QSet<QString> starters = [] {
-            const QStringList words = QStringLiteral(
-                "i you he she it we they this that these those there here what when where who why how "
-                "do does did don't is are was were can will shall let my his her our their your").split(u' ');
-            return QSet<QString>(words.begin(), words.end());
-        }();
+        static const QSet<QString> starters = wordSet(
+            u"i you he she it we they this that these those there here what when where who why how "
+            "do does did don't is are was were can will shall let my his her our their your");
         return starters.contains(word.toLower());
     }
 
