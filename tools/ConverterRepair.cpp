@@ -1,5 +1,7 @@
 #include "ConverterRepair.h"
 
+#include "TextEdit.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -20,27 +22,6 @@ bool isApostrophe(QChar c)
 QChar charAt(const QString &text, qsizetype at)
 {
     return at >= 0 && at < text.size() ? text[at] : QChar();
-}
-
-// `text` with each match of `pattern` replaced by what `replace` returns for
-// it; a match for which it returns nothing stays as it is.
-template<typename Replace>
-QString replaceEach(const QString &text, const QRegularExpression &pattern, Replace replace)
-{
-    QString out;
-    qsizetype last = 0;
-    auto it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const std::optional<QString> replacement = replace(match);
-        if (!replacement)
-            continue;
-        out += QStringView(text).mid(last, match.capturedStart() - last);
-        out += *replacement;
-        last = match.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
 }
 
 bool isAbbreviationEntry(const FreeDictEntry &entry)
@@ -163,7 +144,7 @@ QString ConverterRepair::resolveGlue(const QString &before, const QString &label
 QString ConverterRepair::fixExclamations(const QString &sense)
 {
     static const QRegularExpression converted(QStringLiteral("\\s*\\(I\\.\\)"));
-    return replaceEach(sense, converted, [&sense](const QRegularExpressionMatch &match) -> std::optional<QString> {
+    return TextEdit::replaceEach(sense, converted, [&sense](const QRegularExpressionMatch &match) -> std::optional<QString> {
         qsizetype next = match.capturedEnd();
         while (charAt(sense, next) == u' ')
             ++next;
@@ -184,7 +165,7 @@ QString ConverterRepair::restorePossessives(const QString &sense) const
         return m_englishWords.contains(word) || (word.endsWith(u's') && m_englishWords.contains(word.chopped(1)))
                || (word.endsWith(QStringLiteral("es")) && m_englishWords.contains(word.chopped(2)));
     };
-    return replaceEach(sense, possessive, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
+    return TextEdit::replaceEach(sense, possessive, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         const QString owner = match.captured(1);
         if (owner.endsWith(u's') || !isEnglish(owner) || !isEnglish(match.captured(2)))
             return std::nullopt;
@@ -194,7 +175,7 @@ QString ConverterRepair::restorePossessives(const QString &sense) const
 
 QString ConverterRepair::repairGluedLabels(const QString &text) const
 {
-    return replaceEach(text, m_gluedLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
+    return TextEdit::replaceEach(text, m_gluedLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         if (match.capturedLength(1) == 0 && match.capturedLength(3) == 0)
             return std::nullopt; // a label standing on its own
         // "(çoğ.)bella)" was "(çoğ. -bella)", a plural in the label's parentheses,
@@ -217,7 +198,7 @@ QString ConverterRepair::repairHeadword(const QString &headword, bool isAbbrevia
     withoutLabels.remove(anyLabel);
     const bool onlyLabels = std::none_of(withoutLabels.begin(), withoutLabels.end(), [](QChar c) { return c.isLetter(); });
 
-    return replaceEach(headword, anyLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
+    return TextEdit::replaceEach(headword, anyLabel, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         if (!isConverted(match))
             return std::nullopt;
         const QString label = match.captured(1);

@@ -1,5 +1,7 @@
 #include "ScanningRepair.h"
 
+#include "TextEdit.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -217,20 +219,12 @@ QString ScanningRepair::joinedSplits(const QString &text) const
     static const QRegularExpression split(QStringLiteral("(\\p{L}+) ?- (\\p{Ll}+)"));
     if (!text.contains(QStringLiteral("- ")))
         return text;
-    QString out;
-    qsizetype last = 0;
-    auto it = split.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
+    return TextEdit::replaceEach(text, split, [this](const QRegularExpressionMatch &match) -> std::optional<QString> {
         const QString joined = match.captured(1) + match.captured(2);
         if (!isWordOrForm(joined, match.capturedLength(1)))
-            continue;
-        out += QStringView(text).mid(last, match.capturedStart() - last);
-        out += joined;
-        last = match.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
+            return std::nullopt;
+        return joined;
+    });
 }
 
 // "effemi nately": halves that are no words, or only one of them a word

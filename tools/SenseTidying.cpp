@@ -1,5 +1,7 @@
 #include "SenseTidying.h"
 
+#include "TextEdit.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -57,24 +59,14 @@ QString SenseTidying::respelledLabels(const QString &sense)
 {
     if (!sense.contains(u'('))
         return sense;
-    QString out;
-    qsizetype last = 0;
-    auto it = labelInParentheses().globalMatch(sense);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
+    return TextEdit::replaceEach(sense, labelInParentheses(), [this](const QRegularExpressionMatch &match) -> std::optional<QString> {
         const QString usual = m_spelling.value(labelKey(match.captured(1)));
         const QString respelled = u'(' + usual + u')';
         if (usual.isEmpty() || respelled == match.captured())
-            continue;
-        out += QStringView(sense).mid(last, match.capturedStart() - last);
-        out += respelled;
-        last = match.capturedEnd();
+            return std::nullopt;
         ++m_counts.respelledLabels;
-    }
-    if (last == 0)
-        return sense;
-    out += QStringView(sense).mid(last);
-    return out;
+        return respelled;
+    });
 }
 
 // "ing. uçak" and "ABD, (argo) tartışma": a label the typist left without
