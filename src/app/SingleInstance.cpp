@@ -95,9 +95,12 @@ void SingleInstance::answer(QLocalSocket *socket)
         if (request) {
             socket->write(reply);
             socket->flush();
-            emit requested(*request);
         }
+        // Let go of the socket before the request is served: serving it may
+        // run an event loop in which the peer hangs up and the socket is deleted.
         socket->disconnectFromServer();
+        if (request)
+            emit requested(*request);
     };
     connect(socket, &QLocalSocket::readyRead, this, readRequest);
     readRequest(); // it may have come before the connection was taken
