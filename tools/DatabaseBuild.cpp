@@ -5,6 +5,7 @@
 #include "DictdReader.h"
 #include "GlossaryFilter.h"
 #include "GluedPhrases.h"
+#include "GluedReferences.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
 #include "RunOnHeadwords.h"
@@ -121,7 +122,8 @@ void DatabaseBuild::addFreeDict()
         std::vector<FreeDictEntry> repairedEntries;
         for (FreeDictEntry &entry : *englishTurkish)
             for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
-                repairedEntries.push_back(std::move(repaired));
+                for (FreeDictEntry &part : GluedReferences::apart(std::move(repaired)))
+                    repairedEntries.push_back(std::move(part));
         SenseTidying tidying(repairedEntries, m_turkishSpelling);
         for (FreeDictEntry &entry : repairedEntries) {
             FreeDictEntry tidied = SpellingVariants::apart(tidying.tidied(std::move(entry)), m_englishSpelling);
