@@ -4,11 +4,18 @@
 #include "base/MessageBoxAnswerer.h"
 #include "base/ProgramValues.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 class TestSingleInstance : public QObject
 {
@@ -250,6 +257,29 @@ private slots:
             QCOMPARE(received.first().activationToken, token);
         }
         QCOMPARE(QFileInfo(running.socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther), QFileDevice::Permissions());
+    }
+
+    // Serving a request may spin an event loop (a window coming forward), in
+    // which the asking copy hangs up and its socket goes away.
+    void aRequestServedInAnEventLoopOutlivesTheHangUp()
+    {
+        SingleInstance running(u"Deneme"_qs);
+        QVERIFY(running.claim());
+        QLocalSocket socket;
+        int served = 0;
+        connect(&running, &SingleInstance::requested, this, [&] {
+            ++served;
+            socket.abort();
+            QTest::qWait(200);
+        });
+        for (int request = 1; request <= 2; ++request) {
+            socket.connectToServer(running.socketPath());
+            QVERIFY(socket.waitForConnected(1000));
+            socket.write("MIRSEL GOSTER\n");
+            socket.flush();
+            QTRY_COMPARE_WITH_TIMEOUT(served, request, 5000);
+            QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+        }
     }
 };
 
