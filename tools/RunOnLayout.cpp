@@ -110,7 +110,8 @@ public:
             const bool leadsUp = !headwordFirst && !headwordMet && !word.isEmpty() && word.front().isLower()
                                  && m_english.contains(word);
             if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp)
-                || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1))))
+                || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1)))
+                || beginsSensesAgain(words, word))
                 break;
             headwordMet |= headwordForm;
             words.append(word.toLower());
@@ -157,6 +158,18 @@ public:
     }
 
 private:
+    // The senses often begin with the idiom's first word, which Turkish
+    // spells alike: "normal distribution normal eğriyle gösterilen frekans
+    // dağılımı", "Portland cement Portland çimentosu". Joined by a particle
+    // or a conjunction, it belongs to the idiom: "neck and neck", "year after
+    // year", "wheels within wheels".
+    static bool beginsSensesAgain(const QStringList &words, const QString &word)
+    {
+        static const QSet<QString> joining = wordSet(u"and or after within as upon by to in over");
+        return words.size() >= 2 && word.compare(words.front(), Qt::CaseInsensitive) == 0
+               && !joining.contains(words.last());
+    }
+
     static bool beginsSentence(const QString &word)
     {
         static const QSet<QString> starters = wordSet(
