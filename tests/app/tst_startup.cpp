@@ -10,9 +10,13 @@
 #include "store/DictionaryDatabase.h"
 #include "store/DictionaryWriter.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,8 +2,10 @@
 #include "base/CentredMessageBox.h"
 #include "base/ProgramValues.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QPoint>)
 

@@ -8,11 +8,12 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
+#include <memory>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
-#include <memory>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "lookup/StatusLine.h"
 
 #include <QSystemTrayIcon>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace MainWindowFixture;
 

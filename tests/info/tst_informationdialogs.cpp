@@ -10,11 +10,13 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,14 +5,18 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 
+#include <csignal>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QtTest>
-#include <csignal>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 using namespace MainWindowFixture;
 

@@ -3,7 +3,7 @@
 
 #include "lookup/SearchText.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSearchText : public QObject
 {

@@ -5,7 +5,7 @@
 #include "store/DatabaseFormat.h"
 #include "store/DictionaryDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestShippedDatabase : public QObject
 {

@@ -6,11 +6,15 @@
 #include "store/DictionaryWriter.h"
 #include "store/SqlCipher.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <sqlite3.h>
 #include <sys/stat.h>
 

@@ -5,7 +5,7 @@
 #include "lookup/TurkishWordForms.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "store/DictionaryWriter.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Route = WordResolution::Route;
 Q_DECLARE_METATYPE(Route)

@@ -4,10 +4,12 @@
 #include "PeerProcess.h"
 #include "platform/PulseAudioVolume.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

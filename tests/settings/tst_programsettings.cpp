@@ -4,11 +4,12 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
-#include <QtTest>
+#include <QTest>
 
 using Pairs = QList<QPair<QString, QString>>;
 

@@ -6,7 +6,7 @@
 #include "settings/SettingsTable.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "store/HeadwordKey.h"
 
-#include <QtTest>
+#include <QTest>
 
 using HeadwordKey::Pattern;
 

@@ -1,8 +1,8 @@
 #include "ConverterRepair.h"
 #include "FreeDictEntry.h"
 
-#include <QtTest>
 #include <memory>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CrossReferences.h"
 #include "RunOnLayout.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

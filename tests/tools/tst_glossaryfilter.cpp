@@ -3,7 +3,7 @@
 #include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(GlossaryFilter::Verdict)
 

@@ -1,6 +1,6 @@
 #include "GluedPhrases.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestGluedPhrases : public QObject
 {

@@ -2,7 +2,7 @@
 #include "ReverseMerge.h"
 #include "SpellingDictionary.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

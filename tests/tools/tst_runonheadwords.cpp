@@ -1,7 +1,7 @@
 #include "RunOnHeadwords.h"
 #include "RunOnLayout.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestRunOnHeadwords : public QObject
 {

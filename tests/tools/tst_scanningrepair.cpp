@@ -1,6 +1,6 @@
 #include "ScanningRepair.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

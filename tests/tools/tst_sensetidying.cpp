@@ -1,6 +1,6 @@
 #include "SenseTidying.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "SourceNotice.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestSourceNotice : public QObject
 {

@@ -1,7 +1,7 @@
 #include "SpellingDictionary.h"
 #include "base/RuntimeError.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSpellingDictionary : public QObject
 {

@@ -1,6 +1,6 @@
 #include "SpellingVariants.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

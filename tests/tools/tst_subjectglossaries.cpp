@@ -1,7 +1,7 @@
 #include "FreeDictEntry.h"
 #include "SubjectGlossaries.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

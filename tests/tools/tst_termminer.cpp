@@ -4,7 +4,7 @@
 #include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "base/RuntimeError.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestTurkishWordNet : public QObject
 {
