@@ -160,14 +160,16 @@ public:
 private:
     // The senses often begin with the idiom's first word, which Turkish
     // spells alike: "normal distribution normal eğriyle gösterilen frekans
-    // dağılımı", "Portland cement Portland çimentosu". Joined by a particle
-    // or a conjunction, it belongs to the idiom: "neck and neck", "year after
-    // year", "wheels within wheels".
+    // dağılımı", "Portland cement Portland çimentosu". An idiom that repeats
+    // its first word joins the two with a particle or a conjunction: "neck
+    // and neck", "word for word", "loop the loop", "as well as".
     static bool beginsSensesAgain(const QStringList &words, const QString &word)
     {
-        static const QSet<QString> joining = wordSet(u"and or after within as upon by to in over");
+        static const QSet<QString> conjunctions = wordSet(u"and or after within as than");
         return words.size() >= 2 && word.compare(words.front(), Qt::CaseInsensitive) == 0
-               && !joining.contains(words.last());
+               && std::none_of(words.begin(), words.end(), [](const QString &w) {
+                      return particleOrPronoun(w) || conjunctions.contains(w);
+                  });
     }
 
     static bool beginsSentence(const QString &word)

@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -89,6 +89,8 @@ private slots:
             << u"çimento.\n• Portland cement: Portland çimentosu"_qs;
         QTest::newRow("the first word again after a conjunction") << u"year"_qs << u"yıl. year after year yıllarca"_qs
                                                                   << u"yıl.\n• year after year: yıllarca"_qs;
+        QTest::newRow("the first word again after a particle") << u"word"_qs << u"söz. word for word aynen"_qs
+                                                               << u"söz.\n• word for word: aynen"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
