@@ -273,11 +273,26 @@ QString ScanningRepair::correctedCapitalI(const QString &text) const
     return withWordsCorrected(text, word, [this](const QString &found) -> QString {
         if (m_turkish.isName(found) || m_english.isName(found))
             return found; // "Irak"
-        QStringList readings;
-        for (QChar meant : {u'l', u'ı', u'i'}) {
-            const QString reading = QString(found).replace(u'I', meant);
-            if (m_turkish.containsLowerCase(reading) || m_english.containsLowerCase(reading))
-                readings.append(reading);
+        const auto readingsWhere = [&found](const auto &isWord) {
+            QStringList readings;
+            for (QChar meant : {u'l', u'ı', u'i'}) {
+                const QString reading = QString(found).replace(u'I', meant);
+                if (isWord(reading, meant))
+                    readings.append(reading);
+            }
+            return readings;
+        };
+        QStringList readings = readingsWhere([this](const QString &reading, QChar) {
+            return m_turkish.containsLowerCase(reading) || m_english.containsLowerCase(reading);
+        });
+        // Where no listed word reads right, a word with its endings will do
+        // ("öIçüsü", "Iimanından"), but not for a capital that may be meant
+        // at a word's start: "Irkının" and "Işınların" may begin a sentence.
+        if (readings.isEmpty()) {
+            const bool insideWord = !found.startsWith(u'I');
+            readings = readingsWhere([this, insideWord](const QString &reading, QChar meant) {
+                return (insideWord || meant == u'l') && m_turkish.spells(reading);
+            });
         }
         return readings.size() == 1 ? readings.front() : found;
     });

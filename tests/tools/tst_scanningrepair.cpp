@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(repairWith({}).correctedCapitalI(text), corrected);
     }
 
+    void correctsACapitalIInAWordWithItsEndings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("inside a word") << u"sınır, üIkesi"_qs << u"sınır, ülkesi"_qs;
+        QTest::newRow("for l at the start") << u"Iimanından"_qs << u"limanından"_qs;
+        QTest::newRow("for ı at the start, which may begin a sentence") << u"Irkının"_qs << u"Irkının"_qs;
+        QTest::newRow("a listed word before one with endings") << u"kIr"_qs << u"kır"_qs;
+    }
+    void correctsACapitalIInAWordWithItsEndings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        const SpellingDictionary turkish = SpellingDictionary::fromText(
+            u"0\nülke/1\nliman/2\nırk/3\nkır\nki/4\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 si .\nSFX 2 N 1\nSFX 2 0 ından .\nSFX 3 N 1\nSFX 3 0 ının .\n"
+            "SFX 4 N 1\nSFX 4 0 r .\n"_qs);
+        QCOMPARE(ScanningRepair(english(), turkish, {}).correctedCapitalI(text), corrected);
+    }
+
     void correctsATurkishLetterReadAsAPlainOne_data()
     {
         QTest::addColumn<QString>("text");
