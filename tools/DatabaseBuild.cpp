@@ -4,8 +4,8 @@
 #include "CrossReferences.h"
 #include "DictdReader.h"
 #include "GlossaryFilter.h"
+#include "GluedEntries.h"
 #include "GluedPhrases.h"
-#include "GluedReferences.h"
 #include "MoCatalogue.h"
 #include "ReverseMerge.h"
 #include "RunOnHeadwords.h"
@@ -122,7 +122,7 @@ void DatabaseBuild::addFreeDict()
         std::vector<FreeDictEntry> repairedEntries;
         for (FreeDictEntry &entry : *englishTurkish)
             for (FreeDictEntry &repaired : scanning.repair(repair.repair(std::move(entry))))
-                for (FreeDictEntry &part : GluedReferences::apart(std::move(repaired)))
+                for (FreeDictEntry &part : GluedEntries::apart(std::move(repaired)))
                     repairedEntries.push_back(std::move(part));
         SenseTidying tidying(repairedEntries, m_turkishSpelling);
         for (FreeDictEntry &entry : repairedEntries) {

@@ -1,13 +1,13 @@
-#include "GluedReferences.h"
+#include "GluedEntries.h"
 
 #include <QTest>
 
-class TestGluedReferences : public QObject
+class TestGluedEntries : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aReferenceGluedToTheEntryBeforeIsAnEntryOfItsOwn_data()
+    void aOneLineEntryGluedOnIsAnEntryOfItsOwn_data()
     {
         QTest::addColumn<QString>("article");
         QTest::addColumn<QStringList>("senses");    // the entry's own, after
@@ -16,6 +16,12 @@ private slots:
             << u"ginseng\n1. sinseng\n2. Çin'de çok kullanılan bir çeşit kök. gipsy (bak.) gypsy.\n"_qs
             << QStringList{u"sinseng"_qs, u"Çin'de çok kullanılan bir çeşit kök."_qs}
             << QStringList{u"gipsy"_qs, u"(bak.) gypsy."_qs};
+        QTest::newRow("a prefix") << u"nephew\nkardeş oğlu, erkek yeğen. nepho- (önek) bulut.\n"_qs
+                                  << QStringList{u"kardeş oğlu, erkek yeğen."_qs}
+                                  << QStringList{u"nepho-"_qs, u"(önek) bulut."_qs};
+        QTest::newRow("a suffix") << u"narrate\nanlatmak. -ator (sonek) -ici: narrator hikâyeci\n"_qs
+                                  << QStringList{u"anlatmak."_qs}
+                                  << QStringList{u"-ator"_qs, u"(sonek) -ici: narrator hikâyeci"_qs};
         QTest::newRow("two words, no closing stop")
             << u"boat\nsandal. ship canal (bak.) canal\n"_qs << QStringList{u"sandal."_qs}
             << QStringList{u"ship canal"_qs, u"(bak.) canal."_qs};
@@ -40,12 +46,12 @@ private slots:
                                                << QStringList{};
     }
 
-    void aReferenceGluedToTheEntryBeforeIsAnEntryOfItsOwn()
+    void aOneLineEntryGluedOnIsAnEntryOfItsOwn()
     {
         QFETCH(QString, article);
         QFETCH(QStringList, senses);
         QFETCH(QStringList, reference);
-        const std::vector<FreeDictEntry> entries = GluedReferences::apart(FreeDictEntry::parse(article));
+        const std::vector<FreeDictEntry> entries = GluedEntries::apart(FreeDictEntry::parse(article));
         QCOMPARE(entries.front().headword, FreeDictEntry::parse(article).headword);
         QCOMPARE(entries.front().senses, senses);
         QCOMPARE(entries.size(), reference.isEmpty() ? size_t{1} : size_t{2});
@@ -56,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGluedReferences)
-#include "tst_gluedreferences.moc"
+QTEST_MAIN(TestGluedEntries)
+#include "tst_gluedentries.moc"
