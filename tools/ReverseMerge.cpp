@@ -69,6 +69,69 @@ bool hasCircumflex(const QString &spelling)
     return std::any_of(spelling.begin(), spelling.end(), [](QChar c) { return c == u'â' || c == u'î' || c == u'û'; });
 }
 
+// A loanword's consonants, with the letters either language writes the same
+// sound with made one: "biyografi" and "biography" are both "bgrf",
+// "kontrol" and "control" "kntrl", "hipertansiyon" and "hypertension"
+// "hprtnsn".
+QString consonants(const QString &sounds)
+{
+    QString kept;
+    for (QChar c : sounds) {
+        if (!c.isLetter() || QStringLiteral("aeiouyhwıöüâîû").contains(c))
+            continue;
+        if (c == u'z')
+            c = u's';
+        if (kept.isEmpty() || kept.back() != c)
+            kept.append(c);
+    }
+    return kept;
+}
+
+QString turkishConsonants(const QString &word)
+{
+    static const QLocale turkish(QLocale::Turkish);
+    QString sounds;
+    for (QChar c : turkish.toLower(word)) {
+        switch (c.unicode()) {
+        case u'ş': sounds += u's'; break;
+        case u'ğ': case u'c': case u'j': sounds += u'g'; break;
+        default: sounds += c;
+        }
+    }
+    return consonants(sounds);
+}
+
+QString englishConsonants(const QString &word)
+{
+    static const QRegularExpression softC(QStringLiteral("c(?=[eiy])"));
+    QString sounds = word.toLower();
+    sounds.replace(QStringLiteral("ph"), QStringLiteral("f")).replace(QStringLiteral("ck"), QStringLiteral("k"));
+    sounds.replace(QStringLiteral("qu"), QStringLiteral("kw")).replace(QStringLiteral("x"), QStringLiteral("ks"));
+    sounds.replace(QStringLiteral("th"), QStringLiteral("t")).replace(QStringLiteral("ch"), QStringLiteral("k"));
+    sounds.replace(softC, QStringLiteral("s"));
+    sounds.replace(u'c', u'k').replace(u'q', u'k').replace(u'j', u'g');
+    return consonants(sounds);
+}
+
+bool beginsWithVowel(const QString &word)
+{
+    return !word.isEmpty() && QStringLiteral("aeiouıöüâîû").contains(word.front().toLower());
+}
+
+// The English word the Turkish one was borrowed from, or that was borrowed
+// alike: sounded the same, begun alike ("etiket" is no "ticket"), and no
+// name for a common word ("plato" is no "Plato").
+bool isCognate(const QString &turkish, const QString &english)
+{
+    constexpr qsizetype fewestConsonants = 3;
+    if (english.isEmpty() || turkish.isEmpty() || (english.front().isUpper() && !turkish.front().isUpper()))
+        return false;
+    if (beginsWithVowel(turkish) != beginsWithVowel(english))
+        return false;
+    const QString sounds = turkishConsonants(turkish);
+    return sounds.size() >= fewestConsonants && sounds == englishConsonants(english);
+}
+
 } // namespace
 
 ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage)
@@ -369,6 +432,22 @@ void ReverseMerge::leadWithConfirmed(const QString &headword, std::vector<Transl
     std::rotate(translations.begin(), lead, lead + 1);
 }
 
+// "biyografi" is "biography" before "life history" and "memoir", "polarite"
+// "polarity" before "sign": a loanword's source says it best, unless readers
+// meet it less often than the word that leads ("kabine" is a cabinet more
+// often than a "cabana") and that is no phrase ("plutonyum" is "plutonium"
+// before "atomic number 94").
+void ReverseMerge::leadWithCognate(const QString &headword, std::vector<Translation> &translations) const
+{
+    if (headword.contains(u' ') || translations.empty())
+        return;
+    const auto cognate = std::find_if(translations.begin(), translations.end(),
+                                      [&headword](const Translation &t) { return isCognate(headword, t.english); });
+    const Translation &lead = translations.front();
+    if (cognate != translations.end() && (lead.english.contains(u' ') || usage(cognate->english) >= usage(lead.english)))
+        std::rotate(translations.begin(), cognate, cognate + 1);
+}
+
 std::vector<DictionaryRow> ReverseMerge::rows() const
 {
     std::vector<DictionaryRow> rows;
@@ -386,6 +465,7 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
         };
         std::sort(missing.begin(), missing.end(), [&key](const Translation &a, const Translation &b) { return key(a) < key(b); });
         leadWithConfirmed(merged.headword, missing);
+        leadWithCognate(merged.headword, missing);
         QSet<QString> listed = named;
         for (const Translation &translation : missing)
             listed.insert(translationKey(translation.english));

@@ -53,7 +53,9 @@ public:
     // entries give it first ("head" before "first" for "baş"); among those,
     // the word readers meet more often ("look" before "watch", "year" before
     // "twelvemonth"), a word before an idiom, then the word more entries
-    // agree on.
+    // agree on. A loanword's own English word, sounded alike, leads when
+    // readers meet it as often ("biyografi": "biography" before "life
+    // history").
     // An English word's plural goes when the word itself is listed.
     std::vector<DictionaryRow> rows() const;
 
@@ -85,6 +87,7 @@ private:
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
     void leadWithConfirmed(const QString &headword, std::vector<Translation> &translations) const;
+    void leadWithCognate(const QString &headword, std::vector<Translation> &translations) const;
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;

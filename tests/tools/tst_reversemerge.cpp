@@ -38,7 +38,7 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\nHakkı\nhak\nİspanyolca\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
+        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\nHakkı\nhak\nİspanyolca\nplato\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -142,6 +142,16 @@ private slots:
                                                   << u"yıl"_qs << u"year"_qs;
         QTest::newRow("a compound spelled two ways") << QStringList{u"well-known\nünlü\n"_qs, u"well known\nünlü\n"_qs}
                                                      << u"ünlü"_qs << u"well-known"_qs;
+        QTest::newRow("a loanword's own word")
+            << QStringList{u"life history\nbiyografi\n"_qs, u"memoir\nbiyografi, hatırat\n"_qs,
+                           u"biography\n1. hayat hikâyesi\n2. biyografi\n"_qs}
+            << u"biyografi"_qs << u"biography, memoir, life history"_qs;
+        QTest::newRow("a word sounded alike but begun otherwise")
+            << QStringList{u"label\netiket\n"_qs, u"ticket\n1. bilet\n2. etiket\n"_qs} << u"etiket"_qs
+            << u"label, ticket"_qs;
+        QTest::newRow("a name sounded like a common word")
+            << QStringList{u"tableland\nplato\n"_qs, u"Plato\n1. Eflatun\n2. plato\n"_qs} << u"plato"_qs
+            << u"tableland, Plato"_qs;
         QTest::newRow("a plural in -es") << QStringList{u"boxes\nkutu\n"_qs, u"box\nkutu, sandık\n"_qs}
                                          << u"kutu"_qs << u"box"_qs;
     }
