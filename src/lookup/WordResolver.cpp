@@ -1,5 +1,6 @@
 #include "WordResolver.h"
 
+#include "BritishSpelling.h"
 #include "LooseSpelling.h"
 #include "store/DictionaryDatabase.h"
 
@@ -79,6 +80,8 @@ WordResolution WordResolver::resolve(int dictionary, const QString &text, const 
         return {Route::WordForm, std::move(found)};
     if (HeadwordEntries found = spellingOf(dictionary, text); !found.numbers.empty())
         return {Route::Spelling, std::move(found)};
+    if (HeadwordEntries found = americanSpellingOf(dictionary, text); !found.numbers.empty())
+        return {Route::Spelling, std::move(found)};
     // Every headword the pattern finds begins with the text.
     const std::vector<HeadwordRow> first = m_database.searchHeadwords(dictionary, pattern, 0, 1);
     if (first.empty())
@@ -125,6 +128,19 @@ HeadwordEntries WordResolver::formOf(int dictionary, const QString &text)
         }
     }
     return asked.value(chosen);
+}
+
+// "honours" is "honors", "optimised" a form of "optimize".
+HeadwordEntries WordResolver::americanSpellingOf(int dictionary, const QString &text)
+{
+    if (languageOf(dictionary) != HeadwordLanguage::English)
+        return {};
+    const QString american = BritishSpelling::american(text.toLower());
+    if (american.isEmpty())
+        return {};
+    if (HeadwordEntries found = headword(dictionary, american); !found.numbers.empty())
+        return found;
+    return formOf(dictionary, american);
 }
 
 // A few prefix searches, then the headwords compared in memory: never one

@@ -30,7 +30,8 @@ struct WordResolution
 
 // Answers a looked-up text as the reader meant it: the text itself when it
 // is a headword, else the headword it is a form of, else the headword it is
-// another spelling of, and only then the first headword that begins with it.
+// another spelling of (its British spelling too), and only then the first
+// headword that begins with it.
 // The window and the terminal lookup both answer through it.
 class WordResolver
 {
@@ -45,6 +46,7 @@ private:
     HeadwordEntries headword(int dictionary, const QString &text);
     HeadwordEntries formOf(int dictionary, const QString &text);
     HeadwordEntries spellingOf(int dictionary, const QString &text);
+    HeadwordEntries americanSpellingOf(int dictionary, const QString &text);
 
     DictionaryDatabase &m_database;
     TurkishWordForms m_turkish;

@@ -4,6 +4,7 @@
 // traps a careless lookup falls into (silah beside sil-, place beside
 // replace, jobstears beside jobs).
 
+#include "lookup/BritishSpelling.h"
 #include "lookup/HeadwordEntries.h"
 #include "lookup/WordResolver.h"
 #include "store/DatabaseFormat.h"
@@ -28,7 +29,7 @@ const char *const turkishHeadwords[] = {
 };
 const char *const englishHeadwords[] = {
     "book", "bookcase", "configure", "figure", "place", "run", "go", "child", "take", "job", "jobstears",
-    "well-known", "selfcommand", "re-", "reach",
+    "well-known", "selfcommand", "re-", "reach", "honor", "honourable", "center", "optimize",
 };
 
 } // namespace
@@ -117,6 +118,10 @@ private slots:
         row("hyphened for joined", english, "self-command", Route::Spelling, "selfcommand");
         row("two words for hyphened", english, "well known", Route::Spelling, "well-known");
         row("two letters for an affix", english, "re", Route::Spelling, "re-");
+        row("British spelling, not the headword it begins", english, "honour", Route::Spelling, "honor");
+        row("British spelling of a form", english, "optimised", Route::Spelling, "optimize");
+        row("British spelling of a plural", english, "centres", Route::Spelling, "center");
+        row("British spelling in a Turkish dictionary", turkish, "honour", Route::None, "");
         row("English beginning", english, "bookc", Route::Beginning, "bookcase");
         row("no prefix stripping: replace", english, "replace", Route::None, "");
         row("no prefix stripping: disfigured", english, "disfigured", Route::None, "");
@@ -131,6 +136,46 @@ private slots:
         QTEST(resolution.route, "route");
         QTEST(resolution.entries.headword, "headword");
         QCOMPARE(resolution.entries.numbers.empty(), resolution.route == Route::None);
+    }
+
+    void spellsTheWordTheAmericanWay_data()
+    {
+        QTest::addColumn<QString>("british");
+        QTest::addColumn<QString>("american"); // empty: no British spelling shows
+        const auto row = [](const char *british, const char *american) {
+            QTest::newRow(british) << QString::fromLatin1(british) << QString::fromLatin1(american);
+        };
+        row("colour", "color");
+        row("honourable", "honorable");
+        row("neighbourhood", "neighborhood");
+        row("optimise", "optimize");
+        row("organisations", "organizations");
+        row("analysed", "analyzed");
+        row("centres", "centers");
+        row("catalogue", "catalog");
+        row("defence", "defense");
+        row("programme", "program");
+        row("likeable", "likable");
+        row("anaemia", "anemia");
+        row("oestrogen", "estrogen");
+        row("manoeuvre", "maneuver");
+        row("grey", "gray");
+        row("tyres", "tires");
+        // Too short a stem, or no British spelling at all.
+        row("our", "");
+        row("four", "");
+        row("acre", "");
+        row("lowres", "");
+        row("toes", "");
+        row("aerial", "");
+        row("color", "");
+        row("analysis", "");
+    }
+    void spellsTheWordTheAmericanWay()
+    {
+        QFETCH(QString, british);
+        QFETCH(QString, american);
+        QCOMPARE(BritishSpelling::american(british), american);
     }
 
     void saysHowTheWordWasReached()
