@@ -69,15 +69,20 @@ bool hasCircumflex(const QString &spelling)
     return std::any_of(spelling.begin(), spelling.end(), [](QChar c) { return c == u'â' || c == u'î' || c == u'û'; });
 }
 
+bool isVowel(QChar letter)
+{
+    return QStringView(u"aeiouıöüâîû").contains(letter.toLower());
+}
+
 // A loanword's consonants, with the letters either language writes the same
 // sound with made one: "biyografi" and "biography" are both "bgrf",
 // "kontrol" and "control" "kntrl", "hipertansiyon" and "hypertension"
-// "hprtnsn".
+// "prtnsn".
 QString consonants(const QString &sounds)
 {
     QString kept;
     for (QChar c : sounds) {
-        if (!c.isLetter() || QStringLiteral("aeiouyhwıöüâîû").contains(c))
+        if (!c.isLetter() || isVowel(c) || QStringView(u"yhw").contains(c))
             continue;
         if (c == u'z')
             c = u's';
@@ -113,23 +118,14 @@ QString englishConsonants(const QString &word)
     return consonants(sounds);
 }
 
-bool beginsWithVowel(const QString &word)
+// The English word the Turkish one, of `sounds`, was borrowed from, or that
+// was borrowed alike: sounded the same, begun alike ("etiket" is no
+// "ticket"), and no name for a common word ("plato" is no "Plato").
+bool isCognate(const QString &turkish, const QString &sounds, const QString &english)
 {
-    return !word.isEmpty() && QStringLiteral("aeiouıöüâîû").contains(word.front().toLower());
-}
-
-// The English word the Turkish one was borrowed from, or that was borrowed
-// alike: sounded the same, begun alike ("etiket" is no "ticket"), and no
-// name for a common word ("plato" is no "Plato").
-bool isCognate(const QString &turkish, const QString &english)
-{
-    constexpr qsizetype fewestConsonants = 3;
-    if (english.isEmpty() || turkish.isEmpty() || (english.front().isUpper() && !turkish.front().isUpper()))
+    if (english.isEmpty() || (english.front().isUpper() && !turkish.front().isUpper()))
         return false;
-    if (beginsWithVowel(turkish) != beginsWithVowel(english))
-        return false;
-    const QString sounds = turkishConsonants(turkish);
-    return sounds.size() >= fewestConsonants && sounds == englishConsonants(english);
+    return isVowel(turkish.front()) == isVowel(english.front()) && sounds == englishConsonants(english);
 }
 
 } // namespace
@@ -439,10 +435,15 @@ void ReverseMerge::leadWithConfirmed(const QString &headword, std::vector<Transl
 // before "atomic number 94").
 void ReverseMerge::leadWithCognate(const QString &headword, std::vector<Translation> &translations) const
 {
+    constexpr qsizetype fewestConsonants = 3;
     if (headword.contains(u' ') || translations.empty())
         return;
-    const auto cognate = std::find_if(translations.begin(), translations.end(),
-                                      [&headword](const Translation &t) { return isCognate(headword, t.english); });
+    const QString sounds = turkishConsonants(headword);
+    if (sounds.size() < fewestConsonants)
+        return;
+    const auto cognate = std::find_if(translations.begin(), translations.end(), [&](const Translation &t) {
+        return isCognate(headword, sounds, t.english);
+    });
     const Translation &lead = translations.front();
     if (cognate != translations.end() && (lead.english.contains(u' ') || usage(cognate->english) >= usage(lead.english)))
         std::rotate(translations.begin(), cognate, cognate + 1);
