@@ -292,7 +292,8 @@ void DatabaseBuild::addTurkishWordNet()
     const QString package = QLatin1String(turkishWordNetPackage);
     try {
         m_turkishWordNet = TurkishWordNet::read(m_cache.filePath(package, QStringLiteral("package/turkish_wordnet.xml")),
-                                                m_cache.filePath(package, QStringLiteral("package/english_wordnet_version_31.xml")));
+                                                m_cache.filePath(package, QStringLiteral("package/english_wordnet_version_31.xml")),
+                                                m_englishSenses);
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("KeNet"), package, error.text(), Registry::Npm);
         return;
@@ -357,6 +358,7 @@ void DatabaseBuild::addWordNet()
     try {
         m_englishIrregularForms = WordNetExceptions::read(folder);
         m_englishUsage = WordNetUsage::read(folder);
+        m_englishSenses = WordNetSenses::read(folder);
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("WordNet"), package, error.text());
         return;
@@ -364,7 +366,7 @@ void DatabaseBuild::addWordNet()
     // The WordNet licence wants its notice and disclaimer on every copy of the data.
     const QString licence = m_cache.licence(package);
     m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri, %2 sözlüğünde İngilizce "
-                                 "karşılıkların sırası")
+                                 "karşılıkların seçimi ve sırası")
                       .arg(caption(EnglishTurkish), caption(TurkishEnglish)),
                   package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
     m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1; etiketli derlemde geçen sözcükler: %2\n")

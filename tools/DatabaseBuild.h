@@ -5,6 +5,7 @@
 #include "SourceCache.h"
 #include "SourceNotice.h"
 #include "SpellingDictionary.h"
+#include "WordNetSenses.h"
 
 #include <QString>
 #include <QTextStream>
@@ -62,6 +63,7 @@ private:
     std::vector<FreeDictEntry> m_turkishWordNet;
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage
+    WordNetSenses m_englishSenses;
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

@@ -216,9 +216,8 @@ void ReverseMerge::addWhereMissing(const std::vector<FreeDictEntry> &entries)
         if (m_articles.contains(key))
             continue;
         Article &article = m_articles[key];
-        article.turkishEnglishSpelling = entry.headword;
-        for (const QString &sense : entry.senses)
-            article.senses.append(byUsage(sense));
+        article.spellings.insert(entry.headword, 1);
+        article.senses += entry.senses;
     }
 }
 

@@ -35,8 +35,10 @@ public:
     void addEnglishTurkish(const std::vector<FreeDictEntry> &entries);
 
     // A Turkish word that no source added so far translates gets these
-    // entries' senses (TurkishWordNet), each sense's words in the order of
-    // their usage: the other sources' order stays as it is.
+    // entries' senses (TurkishWordNet) as they stand: the other sources'
+    // order stays as it is. Their spelling counts as one rendering's, so that
+    // where the same word spelt otherwise is merged in, the spelling more
+    // sources give names the entry ("mesleki", not KeNet's "meslekî").
     void addWhereMissing(const std::vector<FreeDictEntry> &entries);
     // A second opinion on the words read backwards: each entry's English
     // words for its Turkish headword (TurkishWordNet). Of the words it

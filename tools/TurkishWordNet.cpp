@@ -1,16 +1,14 @@
 #include "TurkishWordNet.h"
 
-#include "base/RuntimeError.h"
+#include "MappedFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
-
-constexpr int sourceError = 1001;
 
 QString unescaped(QByteArrayView text)
 {
@@ -75,33 +73,70 @@ void eachSynset(const QByteArray &text, Visit visit)
 
 } // namespace
 
-std::vector<FreeDictEntry> TurkishWordNet::parse(const QByteArray &turkish, const QByteArray &english)
+std::vector<FreeDictEntry> TurkishWordNet::parse(const QByteArray &turkish, const QByteArray &english,
+                                                 const WordNetSenses &senses)
 {
-    // An adjective's place marker goes: "au naturel(p)", "galore(ip)".
-    static const QRegularExpression placeMarker(QStringLiteral("\\((?:a|p|ip)\\)$"));
-    QHash<QString, QStringList> englishWords; // by synset
-    eachSynset(english, [&englishWords](QByteArrayView line) {
-        const QStringList id = between(line, "<ID>", "</ID>");
-        if (id.isEmpty())
+    struct TurkishSynset
+    {
+        QStringList words;
+        QStringList linked; // English synsets' ids
+    };
+    std::vector<TurkishSynset> turkishSynsets;
+    QSet<QString> linkedIds;
+    eachSynset(turkish, [&](QByteArrayView line) {
+        TurkishSynset synset{{}, linkedSynsets(line)};
+        if (synset.linked.isEmpty())
             return;
-        QStringList words = between(line, "<LITERAL>", "<SENSE>");
-        for (QString &word : words)
-            word.remove(placeMarker);
-        englishWords.insert(id.front(), words);
+        synset.words = between(line, "<LITERAL>", "<SENSE>");
+        for (const QString &id : std::as_const(synset.linked))
+            linkedIds.insert(id);
+        turkishSynsets.push_back(std::move(synset));
     });
+
+    // Only the English synsets linked to, a sixth of them, are read.
+    struct EnglishSynset
+    {
+        QStringList words;
+        QStringList wordsMet;
+    };
+    QHash<QString, EnglishSynset> englishSynsets; // by id
+    eachSynset(english, [&](QByteArrayView line) {
+        const QStringList id = between(line.first(std::min<qsizetype>(line.size(), 64)), "<ID>", "</ID>");
+        if (id.isEmpty() || !linkedIds.contains(id.front()))
+            return;
+        // An adjective's place marker goes: "au naturel(p)", "galore(ip)".
+        static const QRegularExpression placeMarker(QStringLiteral("\\((?:a|p|ip)\\)$"));
+        std::vector<WordNetSenses::Word> words;
+        for (const QString &literal : between(line, "<LITERAL>", "</SENSE>")) {
+            const qsizetype idAt = literal.indexOf(u"<SENSE>");
+            if (idAt > 0)
+                words.push_back({literal.left(idAt).remove(placeMarker), literal.mid(idAt + 7).toInt()});
+        }
+        if (words.empty())
+            return;
+        const QStringList pos = between(line, "<POS>", "</POS>");
+        const char partOfSpeech = pos.isEmpty() || pos.front().isEmpty() ? 'n'
+            : pos.front() == u"b"                                      ? 'r'
+                                                                       : pos.front().front().toLatin1();
+        EnglishSynset synset{{}, senses.wordsMetIn(partOfSpeech, words)};
+        for (const WordNetSenses::Word &word : words)
+            synset.words.append(word.lemma);
+        englishSynsets.insert(id.front(), synset);
+    });
+
     std::vector<FreeDictEntry> entries;
     std::vector<QStringList> listedOf; // each entry's English words so far
     QHash<QString, size_t> entryOf;
-    eachSynset(turkish, [&](QByteArrayView line) {
+    for (const TurkishSynset &synset : turkishSynsets) {
         std::vector<QStringList> linked;
         QStringList allEnglish;
-        for (const QString &synset : linkedSynsets(line)) {
-            if (const QStringList words = englishWords.value(synset); !words.isEmpty()) {
-                linked.push_back(words);
-                allEnglish += words;
+        for (const QString &id : synset.linked) {
+            if (const auto found = englishSynsets.constFind(id); found != englishSynsets.cend()) {
+                linked.push_back(found->wordsMet);
+                allEnglish += found->words;
             }
         }
-        for (const QString &word : between(line, "<LITERAL>", "<SENSE>")) {
+        for (const QString &word : synset.words) {
             if (linked.empty() || !isTurkishHeadword(word, allEnglish))
                 continue;
             auto found = entryOf.constFind(word);
@@ -120,18 +155,14 @@ std::vector<FreeDictEntry> TurkishWordNet::parse(const QByteArray &turkish, cons
                 entries[*found].senses.append(words.join(QStringLiteral(", ")));
             }
         }
-    });
+    }
     return entries;
 }
 
-std::vector<FreeDictEntry> TurkishWordNet::read(const QString &turkishPath, const QString &englishPath)
+std::vector<FreeDictEntry> TurkishWordNet::read(const QString &turkishPath, const QString &englishPath,
+                                                const WordNetSenses &senses)
 {
-    auto contents = [](const QString &path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw RuntimeError(sourceError, QStringLiteral("%1 okunamadı: %2").arg(path, file.errorString()));
-        return file.readAll();
-    };
-    const QByteArray turkish = contents(turkishPath);
-    return parse(turkish, contents(englishPath));
+    const MappedFile turkish(turkishPath);
+    const MappedFile english(englishPath);
+    return parse(turkish.bytes(), english.bytes(), senses);
 }

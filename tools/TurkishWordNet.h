@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FreeDictEntry.h"
+#include "WordNetSenses.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,13 +15,14 @@
 namespace TurkishWordNet {
 
 // One entry per Turkish word, its senses the English words of each synset it
-// is linked to, in the synsets' own order. A placeholder ("(özel isim)"), a
+// is linked to that readers meet in that sense (WordNetSenses), in the
+// synsets' own order. A placeholder ("(özel isim)"), a
 // tagged corpus's token ("-lrb-", "$"), a number and a Latin name that the
 // English synset spells alike ("Clupeidae") are no Turkish headwords.
 // Throws RuntimeError naming a file that is missing or unreadable.
-std::vector<FreeDictEntry> read(const QString &turkishPath, const QString &englishPath);
+std::vector<FreeDictEntry> read(const QString &turkishPath, const QString &englishPath, const WordNetSenses &senses);
 
 // The same from the two files' text, one synset a line.
-std::vector<FreeDictEntry> parse(const QByteArray &turkish, const QByteArray &english);
+std::vector<FreeDictEntry> parse(const QByteArray &turkish, const QByteArray &english, const WordNetSenses &senses);
 
 } // namespace TurkishWordNet

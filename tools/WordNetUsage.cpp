@@ -13,18 +13,23 @@ constexpr int sourceError = 1001;
 } // namespace
 
 // A line is "lemma%sense_type:… sense_number tag_count".
-QHash<QString, int> WordNetUsage::parse(const QByteArray &counts)
+void WordNetUsage::eachCount(const QByteArray &counts, const std::function<void(QByteArrayView, int)> &visit)
 {
-    QHash<QString, int> usage;
     for (const QByteArray &line : counts.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         constexpr qsizetype tagCountField = 2;
-        const qsizetype lemmaEnd = fields.front().indexOf('%');
-        if (fields.size() <= tagCountField || lemmaEnd <= 0)
-            continue;
-        const QString word = QString::fromUtf8(fields.front().left(lemmaEnd)).replace(u'_', u' ').toLower();
-        usage[word] += fields[tagCountField].toInt();
+        if (fields.size() > tagCountField && fields.front().indexOf('%') > 0)
+            visit(fields.front(), fields[tagCountField].toInt());
     }
+}
+
+QHash<QString, int> WordNetUsage::parse(const QByteArray &counts)
+{
+    QHash<QString, int> usage;
+    eachCount(counts, [&usage](QByteArrayView senseKey, int count) {
+        const QByteArrayView lemma = senseKey.first(senseKey.indexOf('%'));
+        usage[QString::fromUtf8(lemma).replace(u'_', u' ').toLower()] += count;
+    });
     return usage;
 }
 

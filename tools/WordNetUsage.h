@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <functional>
 
 // How often WordNet's sense-tagged corpus met each English word: the tag
 // counts of its senses (cntlist.rev in Debian's wordnet-base), summed per
@@ -17,5 +19,8 @@ QHash<QString, int> read(const QString &folder);
 
 // The counts of one list's text.
 QHash<QString, int> parse(const QByteArray &counts);
+
+// Each line of a list's text as its sense key ("look%2:39:00::") and count.
+void eachCount(const QByteArray &counts, const std::function<void(QByteArrayView senseKey, int count)> &visit);
 
 } // namespace WordNetUsage

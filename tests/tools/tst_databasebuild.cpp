@@ -116,6 +116,10 @@ class TestDatabaseBuild : public QObject
                 Fixtures::writeFile(QDir(wordNet).filePath(QLatin1String(list)), "children child\n");
             Fixtures::writeFile(QDir(wordNet).filePath(u"verb.exc"_qs), "went go\n");
             Fixtures::writeFile(QDir(wordNet).filePath(u"cntlist.rev"_qs), "child%1:18:00:: 1 54\n");
+            for (const char *partOfSpeech : {"noun", "verb", "adj", "adv"}) {
+                Fixtures::writeFile(QDir(wordNet).filePath(u"data."_qs + QLatin1String(partOfSpeech)), "");
+                Fixtures::writeFile(QDir(wordNet).filePath(u"index."_qs + QLatin1String(partOfSpeech)), "");
+            }
             Fixtures::writeFile(QDir(cache).filePath(u"wordnet-base/usr/share/doc/wordnet-base/copyright"_qs),
                                 "Files: *\nLicense: WordNet3.0\n WordNet 3.0 Copyright 2006 by Princeton University.\n");
             // An npm package names its licence in its package.json, and has no Debian copyright file.

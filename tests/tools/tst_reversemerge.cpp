@@ -182,15 +182,21 @@ private slots:
         QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
     }
 
-    // Another source only fills the gaps: a word already translated keeps its translations.
+    // Another source only fills the gaps: a word already translated keeps its
+    // translations, the other's senses keep their order, and its spelling
+    // does not name a word the first sources spell otherwise.
     void addsTranslationsWhereMissing()
     {
         ReverseMerge merge(english(), turkish(), {{u"dependency"_qs, 9}, {u"dependence"_qs, 3}});
-        merge.addEnglishTurkish(parsed({u"screen\n1. ekran, perde\n"_qs}));
-        merge.addWhereMissing(parsed({u"ekran\nmonitor\n"_qs, u"bağımlılık\n1. dependence, dependency\n2. addiction\n"_qs}));
+        merge.addEnglishTurkish(parsed({u"screen\n1. ekran, perde\n"_qs, u"professional\n1. mesleki\n"_qs,
+                                        u"vocational\nmesleki\n"_qs}));
+        merge.addWhereMissing(parsed({u"ekran\nmonitor\n"_qs, u"bağımlılık\n1. dependence, dependency\n2. addiction\n"_qs,
+                                      u"meslekî\n1. vocational\n2. professional\n"_qs}));
         const auto rows = merge.rows();
         QCOMPARE(meaningOf(rows, u"ekran"_qs), u"screen"_qs);
-        QCOMPARE(meaningOf(rows, u"bağımlılık"_qs), u"1. dependency, dependence\n2. addiction"_qs);
+        QCOMPARE(meaningOf(rows, u"bağımlılık"_qs), u"1. dependence, dependency\n2. addiction"_qs);
+        QCOMPARE(meaningOf(rows, u"mesleki"_qs), u"1. vocational\n2. professional"_qs);
+        QVERIFY(meaningOf(rows, u"meslekî"_qs).isNull());
     }
 
     // A second source moves a commoner word it agrees on to the front, and

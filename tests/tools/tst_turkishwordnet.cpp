@@ -52,7 +52,7 @@ private slots:
             {u"ringagiller"_qs, QString(), {u"Clupeidae, family Clupeidae"_qs}},
             {u"Ar&Ge"_qs, QString(), {u"R&D"_qs}},
         };
-        const std::vector<FreeDictEntry> entries = TurkishWordNet::parse(turkish, english);
+        const std::vector<FreeDictEntry> entries = TurkishWordNet::parse(turkish, english, WordNetSenses());
         QCOMPARE(entries.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
             QCOMPARE(entries[i].headword, expected[i].headword);
@@ -60,11 +60,31 @@ private slots:
         }
     }
 
+    // "ağzı açık kalmak" is "puzzle", not "get": the English synset's words
+    // are those WordNet's corpus meets in its sense.
+    void listsTheWordsMetInTheLinkedSense()
+    {
+        WordNetSenses senses;
+        senses.addPartOfSpeech('v', "00622402 31 v 03 perplex 0 get a puzzle 0 000 | be a mystery\n",
+                               "get v 3 0 3 3 00000001 00000002 00622402\npuzzle v 1 0 1 1 00622402\n"
+                               "perplex v 1 0 1 0 00622402\n");
+        senses.addCounts("puzzle%2:31:00:: 1 6\n");
+        const QByteArray english = "<SYNSET><ID>ENG31-00624056-v</ID><SYNONYM><LITERAL>perplex<SENSE>0</SENSE></LITERAL>"
+                                   "<LITERAL>get<SENSE>10</SENSE></LITERAL><LITERAL>puzzle<SENSE>0</SENSE><SR>x</SR>"
+                                   "</LITERAL></SYNONYM><POS>v</POS></SYNSET>\n";
+        const QByteArray turkish = "<SYNSET><ID>TUR10-1</ID><SYNONYM><LITERAL>ağzı açık kalmak<SENSE>1</SENSE></LITERAL>"
+                                   "</SYNONYM><ILR>ENG31-00624056-v<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n";
+        const std::vector<FreeDictEntry> entries = TurkishWordNet::parse(turkish, english, senses);
+        QCOMPARE(entries.size(), 1u);
+        QCOMPARE(entries.front().senses, QStringList{u"puzzle, perplex"_qs});
+    }
+
     void namesAMissingFile()
     {
         QTemporaryDir folder;
         try {
-            TurkishWordNet::read(folder.filePath(u"turkish_wordnet.xml"_qs), folder.filePath(u"english.xml"_qs));
+            TurkishWordNet::read(folder.filePath(u"turkish_wordnet.xml"_qs), folder.filePath(u"english.xml"_qs),
+                                 WordNetSenses());
             QFAIL("no error for a missing file");
         } catch (const RuntimeError &error) {
             QVERIFY(error.text().contains(u"turkish_wordnet.xml"_qs));
