@@ -460,8 +460,12 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
                 missing.push_back(*it);
         auto key = [this](const Translation &translation) {
             const bool phrase = translation.english.contains(u' ');
-            return std::make_tuple(translation.rank, -usage(translation.english), phrase, -translation.entries,
-                                   -translation.weight, translation.english.toLower(), translation.english);
+            // Within one sense a word WordNet's corpus never met follows those
+            // it met: "hundredth" before "centesimal" for "yüzüncü".
+            const int used = usage(translation.english);
+            return std::make_tuple(translation.rank / senseRankStep, used == 0, translation.rank, -used, phrase,
+                                   -translation.entries, -translation.weight, translation.english.toLower(),
+                                   translation.english);
         };
         std::sort(missing.begin(), missing.end(), [&key](const Translation &a, const Translation &b) { return key(a) < key(b); });
         leadWithConfirmed(merged.headword, missing);

@@ -164,13 +164,15 @@ private slots:
     }
 
     // Among words that give the Turkish one as soon, the word readers meet
-    // more often; a commoner word that gives it later stays behind.
+    // more often; a commoner word that gives it in a later sense stays
+    // behind, but one the corpus never met follows those of the same sense it met.
     void listsTheWordsReadersMeetMostFirst()
     {
         ReverseMerge merge(english(), turkish(),
                            {{u"hesitation"_qs, 5}, {u"dark"_qs, 3}, {u"look"_qs, 486}, {u"watch"_qs, 193}, {u"care"_qs, 50},
-                            {u"first"_qs, 1200}, {u"head"_qs, 300}});
-        merge.addEnglishTurkish(parsed({u"cunctation\ntereddüt\n"_qs, u"hesitation\ntereddüt\n"_qs,
+                            {u"first"_qs, 1200}, {u"head"_qs, 300}, {u"hundredth"_qs, 3}, {u"hundred"_qs, 50}});
+        merge.addEnglishTurkish(parsed({u"centesimal\nyüzüncü\n"_qs, u"hundredth\nyüzde birlik, yüzüncü\n"_qs,
+                                        u"hundred\n1. yüz\n2. yüzüncü\n"_qs, u"cunctation\ntereddüt\n"_qs, u"hesitation\ntereddüt\n"_qs,
                                         u"crimson\nkoyu kırmızı\n"_qs, u"dark red\nkoyu kırmızı\n"_qs,
                                         u"doubt\n1. şüphe\n2. tereddüt\n"_qs, u"watch\n1. bakmak, dikkat etmek\n2. beklemek\n"_qs,
                                         u"care for\nbakmak\n"_qs, u"look\nbakmak, görünmek\n"_qs,
@@ -180,6 +182,7 @@ private slots:
         QCOMPARE(meaningOf(rows, u"koyu kırmızı"_qs), u"dark red, crimson"_qs);
         QCOMPARE(meaningOf(rows, u"bakmak"_qs), u"look, watch, care for"_qs);
         QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
+        QCOMPARE(meaningOf(rows, u"yüzüncü"_qs), u"hundredth, centesimal, hundred"_qs);
     }
 
     // Another source only fills the gaps: a word already translated keeps its
