@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace {
@@ -31,6 +32,10 @@ constexpr std::pair<const char16_t *, const char16_t *> lookAlikes[] = {
     {u"s", u"ş"}, {u"c", u"ç"}, {u"g", u"ğ"}, {u"e", u"c"}, {u"h", u"b"}, {u"v", u"y"}, {u"f", u"t"},
     {u"a", u"e"}, {u"m", u"rn"}, {u"m", u"ın"}, {u"m", u"nı"}, {u"ü", u"ii"},
 };
+// A word the scanner read without its dots lost at most three; one with
+// more plain letters than this has too many readings to tell.
+constexpr int mostLettersLost = 3;
+constexpr size_t mostPlainLetters = 8;
 // A word written this often is the source's own spelling, not a misreading.
 constexpr int mostMisreadings = 2;
 
@@ -307,16 +312,38 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
         // "gecesi" is "gece" with an ending, not a misread "geçesi".
         if (m_turkish.contains(found) || isEnglishWord(found) || m_turkish.isFormOfWord(found))
             return found;
-        QSet<QString> readings;
-        for (const auto &[plain, turkish] : plainForTurkish) {
-            for (qsizetype at = found.indexOf(QChar(plain)); at >= 0; at = found.indexOf(QChar(plain), at + 1)) {
+        // The scanner may have lost every dot of a word ("butun", "yuruyen"):
+        // the readings with the fewest letters changed are the candidates.
+        std::vector<std::pair<qsizetype, QChar>> plainLetters; // where, and the Turkish letter
+        for (qsizetype at = 0; at < found.size(); ++at)
+            for (const auto &[plain, turkish] : plainForTurkish)
+                if (found[at] == QChar(plain))
+                    plainLetters.emplace_back(at, QChar(turkish));
+        if (plainLetters.size() > mostPlainLetters)
+            return found;
+        const auto combinations = static_cast<unsigned>(1u << plainLetters.size());
+        for (int changes = 1; changes <= mostLettersLost; ++changes) {
+            QSet<QString> readings;
+            for (unsigned chosen = 1; chosen < combinations; ++chosen) {
+                if (std::popcount(chosen) != changes)
+                    continue;
                 QString reading = found;
-                reading[at] = QChar(turkish);
-                if (m_turkish.containsLowerCase(reading))
+                for (size_t i = 0; i < plainLetters.size(); ++i)
+                    if (chosen & (1u << i))
+                        reading[plainLetters[i].first] = plainLetters[i].second;
+                // More than one letter changed makes a word out of more misses of
+                // the reference ("suyu" as "şüyu"): the source must write the
+                // reading elsewhere, and the word itself rarely.
+                const bool written = changes == 1
+                                     || (m_wordCounts.value(found) <= mostMisreadings
+                                         && m_wordCounts.value(reading) >= mostMisreadings);
+                if (written && m_turkish.containsLowerCase(reading))
                     readings.insert(reading);
             }
+            if (!readings.isEmpty())
+                return readings.size() == 1 ? *readings.begin() : found;
         }
-        return readings.size() == 1 ? *readings.begin() : found;
+        return found;
     });
 }
 

@@ -24,9 +24,10 @@
 //   is one (with Turkish endings);
 // - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
 //   corrected when exactly one reading is a known word;
-// - a Turkish letter read as a plain one inside meanings ("yapllan",
-//   "lastigi", "gosteren"), corrected when exactly one reading is a Turkish
-//   word;
+// - Turkish letters read as plain ones inside meanings ("yapllan",
+//   "lastigi", "gosteren", "butun"), corrected when exactly one reading with
+//   the fewest letters changed is a Turkish word (and, for more than one
+//   letter, written elsewhere in the source);
 // - a letter read as one that looks like it inside meanings ("kıvtılma",
 //   "oiuş", "tapmmak", "questlon"), corrected in a word rare in the source
 //   and known to neither reference when exactly one look-alike reading is

@@ -17,7 +17,7 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\nyapılan\nlastiği\ngösteren\ngece\ngeçesi\n"
-        "kaşun\nkasün\nÖnal\nöner\ngörünmek\n"_qs,
+        "kaşun\nkasün\nÖnal\nöner\ngörünmek\nkuşu\nküsü\nşüyu\n"_qs,
         u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("ı read as l") << u"servis yapllan yemek"_qs << u"servis yapılan yemek"_qs;
         QTest::newRow("ğ read as g") << u"dış lastigi"_qs << u"dış lastiği"_qs;
         QTest::newRow("ö read as o") << u"yolu gosteren"_qs << u"yolu gösteren"_qs;
+        QTest::newRow("every dot lost") << u"butun gun"_qs << u"bütün gun"_qs;
+        QTest::newRow("the fewest letters changed") << u"kusu"_qs << u"kuşu"_qs;
+        QTest::newRow("every dot lost, a reading the source never writes") << u"suyu"_qs << u"suyu"_qs;
         QTest::newRow("a known word with an ending") << u"gecesi"_qs << u"gecesi"_qs;
         QTest::newRow("two readings") << u"kasun"_qs << u"kasun"_qs;
         QTest::newRow("a name, not a word") << u"onal"_qs << u"onal"_qs;
@@ -172,7 +175,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, corrected);
-        QCOMPARE(repairWith({}).correctedTurkishLetters(text), corrected);
+        const std::vector<FreeDictEntry> entries{{u"whole"_qs, {}, {u"bütün, tüm"_qs, u"bütün gün"_qs}}};
+        QCOMPARE(ScanningRepair(english(), turkish(), entries).correctedTurkishLetters(text), corrected);
     }
 
     // The source's own text tells which reading it writes elsewhere.
