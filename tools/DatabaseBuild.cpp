@@ -155,14 +155,15 @@ void DatabaseBuild::addFreeDict()
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
                                      "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5, çizgisiz ek %6, "
-                                     "bölünmüş ticari marka etiketi %7\n")
+                                     "bölünmüş ticari marka etiketi %7, yerinden kaymış nokta %8\n")
                           .arg(tidied.respelledLabels)
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
                           .arg(tidied.emptySenses)
                           .arg(tidied.closedNotes)
                           .arg(tidied.hyphenatedEndings)
-                          .arg(tidied.tradeMarkLabels);
+                          .arg(tidied.tradeMarkLabels)
+                          .arg(tidied.placedStops);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);

@@ -137,6 +137,31 @@ QString SenseTidying::withoutStrayMarks(const QString &sense)
     return sense.mid(start);
 }
 
+// "bariz .edginess" and "tüfeği.air hammer" are "bariz. edginess" and
+// "tüfeği. air hammer": a stop glued to a Turkish word and a following word
+// Turkish does not know, outside the parentheses of a label ("(güz.san.)").
+QString SenseTidying::stopsPlaced(const QString &sense)
+{
+    static const QRegularExpression stopAtTheNextWord(QStringLiteral("(?<=[\\p{L})]) \\.(?=\\p{Ll}{2})"));
+    static const QRegularExpression stopWithoutBlank(QStringLiteral("(?<![\\p{L}.])(\\p{Ll}{3,})\\.(\\p{Ll}{3,})(?![\\p{L}.])"));
+    QString placed = sense;
+    placed.replace(stopAtTheNextWord, QStringLiteral(". "));
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = stopWithoutBlank.match(placed, from);
+        if (!match.hasMatch())
+            break;
+        from = match.capturedEnd(1);
+        const QStringView before = QStringView(placed).left(match.capturedStart());
+        auto turkish = [this](const QString &word) { return isTurkishWord(word) || m_turkish.spells(word); };
+        if (before.count(u'(') > before.count(u')') || !turkish(match.captured(1)) || turkish(match.captured(2)))
+            continue;
+        placed.insert(match.capturedEnd(1) + 1, u' ');
+    }
+    if (placed != sense)
+        ++m_counts.placedStops;
+    return placed;
+}
+
 // The reference spells "ilaç" as today's Turkish does; the source still
 // writes "ilâç".
 bool SenseTidying::isTurkishWord(QString word) const
@@ -170,7 +195,7 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
     QStringList senses;
     for (const QString &sense : std::as_const(entry.senses)) {
         const QString tidy =
-            respelledLabels(bareLabelEnclosed(endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(withoutStrayMarks(sense))))));
+            respelledLabels(bareLabelEnclosed(endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(stopsPlaced(withoutStrayMarks(sense)))))));
         if (holdsOnlyLabels(tidy))
             ++m_counts.emptySenses;
         else

@@ -14,7 +14,10 @@
 // nothing but labels once the word they labelled was lost ("ing. (bot.)"),
 // a note's label is closed before the note ends ("(çoğ.) leaves)"), and
 // the endings of a doubled consonant lose their hyphens ("(ted, ting)"),
-// and the trade-mark label comes apart ("(tic.) mark.").
+// and the trade-mark label comes apart ("(tic.) mark."). A full stop that
+// ends a sense before a run-on entry often stands at the entry's word
+// ("bariz .edginess sinirlilik") or has lost its blank ("hava tüfeği.air
+// hammer"), which hides the entry.
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -29,6 +32,7 @@ public:
         int closedNotes = 0;
         int hyphenatedEndings = 0;
         int tradeMarkLabels = 0;
+        int placedStops = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -47,6 +51,7 @@ private:
     QString noteClosedAtItsEnd(const QString &sense);
     QString endingsHyphenated(const QString &sense);
     QString tradeMarkLabelJoined(const QString &sense);
+    QString stopsPlaced(const QString &sense);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

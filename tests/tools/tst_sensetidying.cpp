@@ -7,7 +7,7 @@ namespace {
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary =
-        SpellingDictionary::fromText(u"0\nilaç\nkaba\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        SpellingDictionary::fromText(u"0\nilaç\nkaba\nbariz\ntüfek\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
     return dictionary;
 }
 
@@ -65,6 +65,11 @@ private slots:
                            u"(tic.) markalı mal"_qs}
             << QStringList{u"(tic. mark.) vazelin"_qs, u"(tic. mark.) diktafon"_qs, u"(tic. mark.) küçük fotoğraf makinası"_qs,
                            u"(tic.) markalı mal"_qs};
+        QTest::newRow("a stop moved onto the next word")
+            << QStringList{u"fazla bariz .edginess sinirlilik"_qs, u"hava tüfek.air hammer çekiç"_qs,
+                           u"(kaba.sanat) resim"_qs, u"ilaç.kaba"_qs}
+            << QStringList{u"fazla bariz. edginess sinirlilik"_qs, u"hava tüfek. air hammer çekiç"_qs,
+                           u"(kaba.sanat) resim"_qs, u"ilaç.kaba"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
@@ -81,13 +86,15 @@ private slots:
     void countsWhatItChanged()
     {
         SenseTidying tidying(labelledEntries(), turkish());
-        tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs, u"(çoğ.) boots) çizme"_qs}});
+        tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs, u"(çoğ.) boots) çizme"_qs,
+                                         u"çizme .bootblack ayakkabı boyacısı"_qs}});
         const SenseTidying::Counts &counts = tidying.counts();
         QCOMPARE(counts.bareLabels, 1);
         QCOMPARE(counts.emptySenses, 1);
         QCOMPARE(counts.strayMarks, 1);
         QCOMPARE(counts.respelledLabels, 1);
         QCOMPARE(counts.closedNotes, 1);
+        QCOMPARE(counts.placedStops, 1);
     }
 };
 
