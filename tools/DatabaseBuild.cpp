@@ -170,6 +170,8 @@ void DatabaseBuild::addFreeDict()
         for (const FreeDictEntry &entry : englishEntries)
             separatedEntries.push_back(layout.separated(entry));
         const CrossReferences references(separatedEntries);
+        for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
+            m_rows[subject.dictionary] = SubjectGlossaries::glossary(separatedEntries, subject);
         const std::vector<DictionaryRow> runOnRows = RunOnHeadwords::rows(separatedEntries, m_englishSpelling);
         QSet<QString> headwords;
         for (const std::vector<FreeDictEntry> &words : separatedEntries)
@@ -197,8 +199,6 @@ void DatabaseBuild::addFreeDict()
                           .arg(followedReferences)
                           .arg(runOnRows.size())
                           .arg(variantRows.size());
-        for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
-            m_rows[subject.dictionary] = SubjectGlossaries::glossary(englishEntries, subject);
     }
 
     auto turkishEnglish = readFreeDict(QStringLiteral("freedict-tur-eng"), QStringLiteral("dict-freedict-tur-eng"),

@@ -71,23 +71,27 @@ std::vector<DictionaryRow> runOnTerms(const QString &headword, const QString &se
 
 } // namespace
 
-std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<FreeDictEntry> &entries, const Subject &subject)
+std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<std::vector<FreeDictEntry>> &separated,
+                                                       const Subject &subject)
 {
     const QRegularExpression labels = labelPattern(subject);
     std::vector<DictionaryRow> rows;
-    for (const FreeDictEntry &entry : entries) {
-        FreeDictEntry selected{entry.headword, entry.pronunciation, {}};
-        std::vector<DictionaryRow> runOns;
-        for (const QString &sense : entry.senses) {
-            const QString own = ownPart(sense);
-            if (leadingLabels(own).contains(labels))
-                selected.senses.append(own.trimmed());
-            for (DictionaryRow &term : runOnTerms(entry.headword, sense, labels))
-                runOns.push_back(std::move(term));
+    for (const std::vector<FreeDictEntry> &entries : separated) {
+        for (const FreeDictEntry &entry : entries) {
+            FreeDictEntry selected{entry.headword, entry.pronunciation, {}};
+            std::vector<DictionaryRow> runOns;
+            for (const QString &sense : entry.senses) {
+                const QString own = ownPart(sense);
+                if (leadingLabels(own).contains(labels))
+                    selected.senses.append(own.trimmed());
+                // A run-on entry may hold further ones, of the headword's: "brake pedal" in "brake lining".
+                for (DictionaryRow &term : runOnTerms(entries.front().headword, sense, labels))
+                    runOns.push_back(std::move(term));
+            }
+            if (!selected.senses.isEmpty())
+                rows.push_back({selected.headword, selected.meaning()});
+            rows.insert(rows.end(), runOns.begin(), runOns.end());
         }
-        if (!selected.senses.isEmpty())
-            rows.push_back({selected.headword, selected.meaning()});
-        rows.insert(rows.end(), runOns.begin(), runOns.end());
     }
     return rows;
 }

@@ -11,7 +11,9 @@
 // takes the senses whose own labels, at their start, name its subject, such
 // as "(elek.) kömür". A label further on belongs to a run-on entry ("first
 // aid (tıb.) ilk yardım" inside "first"): that run-on becomes a term of its
-// own ("first aid"), and the sense it sits in stays out.
+// own ("first aid"), and the sense it sits in stays out. So do the senses
+// that follow a run-on entry (RunOnLayout): "(elek.) emitor" is "emitter"'s,
+// not "emit"'s.
 namespace SubjectGlossaries {
 
 struct Subject
@@ -25,6 +27,8 @@ const std::vector<Subject> &subjects();
 // Matches any of the subject's labels.
 QRegularExpression labelPattern(const Subject &subject);
 
-std::vector<DictionaryRow> glossary(const std::vector<FreeDictEntry> &entries, const Subject &subject);
+// `separated`: each entry as RunOnLayout separates it, the headword first,
+// then its run-on entries.
+std::vector<DictionaryRow> glossary(const std::vector<std::vector<FreeDictEntry>> &separated, const Subject &subject);
 
 } // namespace SubjectGlossaries

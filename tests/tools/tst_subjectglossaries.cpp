@@ -53,7 +53,7 @@ private slots:
         QFETCH(int, dictionary);
         QFETCH(QString, article);
         QFETCH(QString, meaning);
-        const auto rows = SubjectGlossaries::glossary({FreeDictEntry::parse(article)}, subjectOf(dictionary));
+        const auto rows = SubjectGlossaries::glossary({{FreeDictEntry::parse(article)}}, subjectOf(dictionary));
         if (meaning.isEmpty()) {
             QVERIFY(rows.empty());
         } else {
@@ -79,15 +79,30 @@ private slots:
                                                       << QStringList{u"fuel cell → (mak.), (elek) yakıt pili"_qs};
         QTest::newRow("run-on without the headword") << 6 << u"dance /dˈans/\ndans. chorea (tıb.) kore\n"_qs << QStringList{};
     }
+
     void runOnEntriesWithTheLabelBecomeTerms()
     {
         QFETCH(int, dictionary);
         QFETCH(QString, article);
         QFETCH(QStringList, rows);
         QStringList found;
-        for (const DictionaryRow &row : SubjectGlossaries::glossary({FreeDictEntry::parse(article)}, subjectOf(dictionary)))
+        for (const DictionaryRow &row : SubjectGlossaries::glossary({{FreeDictEntry::parse(article)}}, subjectOf(dictionary)))
             found.append(row.headword + u" → "_qs + row.meaning);
         QCOMPARE(found, rows);
+    }
+
+    // The senses that follow a run-on entry are its own: "emit" is no
+    // electronics term, "emitter" is.
+    void takesTheRunOnEntriesSensesAsTheirs()
+    {
+        const std::vector<FreeDictEntry> separated{
+            FreeDictEntry::parse(u"emit /ɪmˈɪt/\n1. dışarı vermek\n2. yaymak\n"_qs),
+            {u"emitter"_qs, QString(), {u"çıkaran şey"_qs, u"(elek.) emitör."_qs}},
+        };
+        QStringList found;
+        for (const DictionaryRow &row : SubjectGlossaries::glossary({separated}, subjectOf(5)))
+            found.append(row.headword + u" → "_qs + row.meaning);
+        QCOMPARE(found, QStringList{u"emitter → (elek.) emitör."_qs});
     }
 };
 
