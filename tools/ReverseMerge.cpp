@@ -33,6 +33,14 @@ const QRegularExpression &capitalLabel()
     return re;
 }
 
+// "twill: 1. dimi 2. böyle kumaş dokumak": a sense that weaves "such"
+// cloth describes the one before it; "böyle kumaş dokumak" is no Turkish
+// word a reader looks up. ("öyle ise", "şöyle böyle" are.)
+bool describesTheSenseBefore(const QStringList &words)
+{
+    return words.size() > 1 && words.front().compare(u"böyle", Qt::CaseInsensitive) == 0 && words[1] != u"böyle";
+}
+
 bool isPhrase(const QString &text)
 {
     if (text.isEmpty() || !text.front().isLetter())
@@ -182,7 +190,7 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
             return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
         });
         const QString phrase = words.join(u' ');
-        if (!isPhrase(phrase) || words.size() > longestRendering)
+        if (!isPhrase(phrase) || words.size() > longestRendering || describesTheSenseBefore(words))
             continue;
         // Turkish puts an apostrophe only after a name ("Türkiye'de"); in a
         // small word it is the English stress mark ("manip'ulative").
