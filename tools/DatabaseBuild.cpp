@@ -17,6 +17,7 @@
 #include "TermMiner.h"
 #include "TurkishWordNet.h"
 #include "WordNetExceptions.h"
+#include "WordNetSubjectNouns.h"
 #include "WordNetUsage.h"
 #include "base/RuntimeError.h"
 #include "store/DatabaseFormat.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-enum Dictionary { TurkishEnglish = 0, EnglishTurkish = 1, InformationTechnology = 3, Computer = 4 };
+enum Dictionary { TurkishEnglish = 0, EnglishTurkish = 1, InformationTechnology = 3, Computer = 4, Electronics = 5 };
 
 struct SystemCatalogue
 {
@@ -171,7 +172,8 @@ void DatabaseBuild::addFreeDict()
             separatedEntries.push_back(layout.separated(entry));
         const CrossReferences references(separatedEntries);
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
-            m_rows[subject.dictionary] = SubjectGlossaries::glossary(separatedEntries, subject);
+            m_rows[subject.dictionary] = SubjectGlossaries::glossary(separatedEntries, subject,
+                                                                     m_subjectNouns.value(subject.dictionary));
         const std::vector<DictionaryRow> runOnRows = RunOnHeadwords::rows(separatedEntries, m_englishSpelling);
         QSet<QString> headwords;
         for (const std::vector<FreeDictEntry> &words : separatedEntries)
@@ -360,6 +362,9 @@ void DatabaseBuild::addWordNet()
         m_englishIrregularForms = WordNetExceptions::read(folder);
         m_englishUsage = WordNetUsage::read(folder);
         m_englishSenses = WordNetSenses::read(folder);
+        for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
+            if (!subject.wordNetRoots.isEmpty())
+                m_subjectNouns.insert(subject.dictionary, WordNetSubjectNouns::read(folder, subject.wordNetRoots));
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("WordNet"), package, error.text());
         return;
@@ -367,8 +372,8 @@ void DatabaseBuild::addWordNet()
     // The WordNet licence wants its notice and disclaimer on every copy of the data.
     const QString licence = m_cache.licence(package);
     m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri, %2 sözlüğünde İngilizce "
-                                 "karşılıkların seçimi ve sırası")
-                      .arg(caption(EnglishTurkish), caption(TurkishEnglish)),
+                                 "karşılıkların seçimi ve sırası, %3 sözlüğüne alınan aygıt ve devre adları")
+                      .arg(caption(EnglishTurkish), caption(TurkishEnglish), caption(Electronics)),
                   package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});
     m_progress << QStringLiteral("WordNet düzensiz biçimleri: %1; etiketli derlemde geçen sözcükler: %2\n")
                       .arg(m_englishIrregularForms.size())
@@ -378,11 +383,11 @@ void DatabaseBuild::addWordNet()
 void DatabaseBuild::run()
 {
     addSpellingReferences();
+    addWordNet();
     addFreeDict();
     addSystemCatalogues();
     addLibreOffice();
     filterComputingGlossaries();
-    addWordNet();
     addTurkishWordNet();
     addTurkishEnglish();
     if (!m_missingPackages.isEmpty() && !m_settings.allowMissingSources)

@@ -64,6 +64,7 @@ private:
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage
     WordNetSenses m_englishSenses;
+    QHash<int, QSet<QString>> m_subjectNouns; // by glossary: WordNetSubjectNouns
     SourceNotice m_notice;
     QStringList m_missingPackages;
 };

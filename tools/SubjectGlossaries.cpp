@@ -8,11 +8,11 @@ const std::vector<SubjectGlossaries::Subject> &SubjectGlossaries::subjects()
     // The source's own subject labels, counted over its 36,589 articles.
     static const std::vector<Subject> table{
         // Teknik Terimler: engineering, the sciences and the trades.
-        {2, {"mak", "fiz", "kim", "mim", "oto", "müh", "mat", "geom", "matb", "foto", "hav", "jeol", "min", "mad", "meteor"}},
-        // Elektronik Terimleri.
-        {5, {"elek"}},
+        {2, {"mak", "fiz", "kim", "mim", "oto", "müh", "mat", "geom", "matb", "foto", "hav", "jeol", "min", "mad", "meteor"}, {}},
+        // Elektronik Terimleri, and the devices and circuits WordNet files there.
+        {5, {"elek"}, {"electrical_device", "electronic_device", "electronic_equipment", "electrical_circuit", "transducer"}},
         // Tıp Terimleri: medicine, anatomy, pharmacy, bacteriology, physiology, dentistry.
-        {6, {"tıb", "tıp", "anat", "ecza", "bakt", "fizyol", "dişçi"}},
+        {6, {"tıb", "tıp", "anat", "ecza", "bakt", "fizyol", "dişçi"}, {}},
     };
     return table;
 }
@@ -69,13 +69,28 @@ std::vector<DictionaryRow> runOnTerms(const QString &headword, const QString &se
     return terms;
 }
 
+// A noun's entry a glossary can show whole: it translates, first of all in
+// plain words ("telly: (İng.), (k. dili) televizyon" does not), and as a
+// noun ("spark plug: kışkırtmak" translates a verb), rather than only naming
+// another entry ("earphone: (bak.) headphone").
+bool isPlainNounEntry(const FreeDictEntry &entry)
+{
+    static const QRegularExpression colloquial(QStringLiteral("\\((?:k\\. dili|argo)\\)"));
+    static const QRegularExpression infinitive(QStringLiteral("^[^,;.]*m[ae]k\\b"));
+    if (entry.senses.isEmpty())
+        return false;
+    const QString &first = entry.senses.front();
+    return !first.contains(colloquial) && !first.startsWith(QStringLiteral("(bak.)")) && !first.contains(infinitive);
+}
+
 } // namespace
 
 std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<std::vector<FreeDictEntry>> &separated,
-                                                       const Subject &subject)
+                                                       const Subject &subject, const QSet<QString> &subjectNouns)
 {
     const QRegularExpression labels = labelPattern(subject);
     std::vector<DictionaryRow> rows;
+    std::vector<const FreeDictEntry *> unlabelled; // entries of subject nouns without a labelled sense
     for (const std::vector<FreeDictEntry> &entries : separated) {
         for (const FreeDictEntry &entry : entries) {
             FreeDictEntry selected{entry.headword, entry.pronunciation, {}};
@@ -90,8 +105,16 @@ std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<std::ve
             }
             if (!selected.senses.isEmpty())
                 rows.push_back({selected.headword, selected.meaning()});
+            else if (subjectNouns.contains(entry.headword.toLower()) && isPlainNounEntry(entry))
+                unlabelled.push_back(&entry);
             rows.insert(rows.end(), runOns.begin(), runOns.end());
         }
     }
+    QSet<QString> listed;
+    for (const DictionaryRow &row : rows)
+        listed.insert(row.headword.toLower());
+    for (const FreeDictEntry *entry : unlabelled)
+        if (!listed.contains(entry->headword.toLower()))
+            rows.push_back({entry->headword, entry->meaning()});
     return rows;
 }

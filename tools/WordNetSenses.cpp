@@ -1,6 +1,7 @@
 #include "WordNetSenses.h"
 
 #include "MappedFile.h"
+#include "WordNetLine.h"
 #include "WordNetUsage.h"
 
 #include <QDir>
@@ -59,38 +60,6 @@ int typeNumber(char type)
     return static_cast<int>(types.find(type)) + 1;
 }
 
-// The blank-separated fields at the start of a line, as many as are asked
-// for: the lines go on with pointers and glosses no one reads here.
-class Fields
-{
-public:
-    explicit Fields(QByteArrayView line) : m_rest(line) {}
-    QByteArrayView next()
-    {
-        const qsizetype end = m_rest.indexOf(' ');
-        const QByteArrayView field = end < 0 ? m_rest : m_rest.first(end);
-        m_rest = end < 0 ? QByteArrayView() : m_rest.sliced(end + 1);
-        return field;
-    }
-    int nextNumber(int base = 10) { return next().toByteArray().toInt(nullptr, base); }
-
-private:
-    QByteArrayView m_rest;
-};
-
-template<typename Visit>
-void eachLine(QByteArrayView text, Visit visit)
-{
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf('\n');
-        const QByteArrayView line = end < 0 ? text : text.first(end);
-        text = end < 0 ? QByteArrayView() : text.sliced(end + 1);
-        // The licence at the top of each file is indented.
-        if (!line.isEmpty() && line.front() != ' ')
-            visit(Fields(line));
-    }
-}
-
 } // namespace
 
 // A data line is "offset lex_file type word_count word lex_id word lex_id …",
@@ -99,7 +68,7 @@ void eachLine(QByteArrayView text, Visit visit)
 // the offsets in the order of the lemma's senses.
 void WordNetSenses::addPartOfSpeech(char partOfSpeech, const QByteArray &data, const QByteArray &index)
 {
-    eachLine(data, [&](Fields fields) {
+    WordNetLine::eachIn(data, [&](WordNetLine fields) {
         Synset synset;
         synset.offset = fields.nextNumber();
         synset.lexFile = fields.nextNumber();
@@ -112,13 +81,11 @@ void WordNetSenses::addPartOfSpeech(char partOfSpeech, const QByteArray &data, c
         }
         m_synsets.insert(key, synset);
     });
-    eachLine(index, [&](Fields fields) {
+    WordNetLine::eachIn(index, [&](WordNetLine fields) {
         const Key lemma = lemmaKey(fields.next());
-        fields.next(); // the part of speech
-        fields.next(); // how many synsets
+        fields.skip(2); // the part of speech, how many synsets
         const int pointers = fields.nextNumber();
-        for (int i = 0; i < pointers + 2; ++i) // the pointers' symbols, the sense count, the tagged count
-            fields.next();
+        fields.skip(pointers + 2); // the pointers' symbols, the sense count, the tagged count
         std::array<int, nearSenses> offsets{};
         for (int &offset : offsets)
             offset = fields.nextNumber();

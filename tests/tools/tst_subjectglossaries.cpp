@@ -104,6 +104,26 @@ private slots:
             found.append(row.headword + u" → "_qs + row.meaning);
         QCOMPARE(found, QStringList{u"emitter → (elek.) emitör."_qs});
     }
+
+    // Nouns WordNet files under the subject join whole, unless their entry
+    // is colloquial, a verb's or a bare reference, or the glossary has them.
+    void takesTheSubjectNounsWholeEntries()
+    {
+        std::vector<std::vector<FreeDictEntry>> separated;
+        for (const QString &article : {u"amplifier /ˈamplɪfˌaɪə/\n1. amplifikatör\n2. büyüten alet\n"_qs,
+                                       u"telly /tˈɛli/\n(İng.), (k. dili) televizyon\n"_qs,
+                                       u"spark plug /spˈɑːkplʌɡ/\n1. kışkırtmak\n2. canlandırmak\n"_qs,
+                                       u"earphone /ˈiəfəʊn/\n(bak.) headphone\n"_qs,
+                                       u"transistor /tɹanzˈɪstə/\n(elek.) transistor\n"_qs,
+                                       u"tree /tɹˈiː/\nağaç\n"_qs})
+            separated.push_back({FreeDictEntry::parse(article)});
+        const QSet<QString> nouns{u"amplifier"_qs, u"telly"_qs, u"spark plug"_qs, u"earphone"_qs, u"transistor"_qs};
+        QStringList found;
+        for (const DictionaryRow &row : SubjectGlossaries::glossary(separated, subjectOf(5), nouns))
+            found.append(row.headword + u" → "_qs + row.meaning);
+        QCOMPARE(found, (QStringList{u"transistor → /tɹanzˈɪstə/\n(elek.) transistor"_qs,
+                                     u"amplifier → /ˈamplɪfˌaɪə/\n1. amplifikatör\n2. büyüten alet"_qs}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSubjectGlossaries)

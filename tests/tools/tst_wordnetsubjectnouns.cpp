@@ -1,0 +1,49 @@
+#include "WordNetSubjectNouns.h"
+#include "base/RuntimeError.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWordNetSubjectNouns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsTheNounsFiledOnlyUnderTheSubject()
+    {
+        const QByteArray data = "  1 This software and database is being provided\n"
+                                "03269401 06 n 01 electrical_device 0 001 @ 03183080 n 0000 | a device\n"
+                                "03277771 06 n 01 electronic_device 0 001 @ 03269401 n 0000 | a device\n"
+                                "03030663 06 n 01 amplifier 0 001 @ 03277771 n 0000 | increases strength\n"
+                                "04000002 06 n 01 electro-acoustic_transducer 0 001 @ 03269401 n 0000 | converts\n"
+                                "04000001 06 n 02 loudspeaker 0 speaker 0 001 @ 04000002 n 0000 | sounds\n"
+                                "05000001 06 n 01 board 0 001 @ 03269401 n 0000 | a panel\n"
+                                "06000001 06 n 01 plug 0 001 @ 03269401 n 0000 | a connector\n"
+                                "07000001 06 n 01 tree 0 001 @i 07000002 n 0000 | a plant\n"
+                                "07000002 06 n 01 plant 0 001 @ 07000001 n 0000 | a cycle\n";
+        const QByteArray index = "  1 This software and database is being provided\n"
+                                 "amplifier n 1 1 @ 1 0 03030663  \n"
+                                 "loudspeaker n 1 1 @ 1 0 04000001  \n"
+                                 "speaker n 2 1 @ 2 0 10000000 04000001  \n" // a person first
+                                 "board n 2 1 @ 2 0 05000001 05000009  \n"
+                                 "plug n 1 1 @ 1 0 06000001  \n"
+                                 "tree n 1 1 @ 1 0 07000001  \n";
+        const QByteArray verbs = "plug v 1 1 @ 1 0 01000000  \n";
+        QCOMPARE(WordNetSubjectNouns::parse(data, index, {verbs}, {u"electrical_device"_qs}),
+                 (QSet<QString>{u"amplifier"_qs, u"loudspeaker"_qs}));
+    }
+
+    void namesAMissingFile()
+    {
+        QTemporaryDir folder;
+        try {
+            WordNetSubjectNouns::read(folder.path(), {u"electrical_device"_qs});
+            QFAIL("no error for a folder without WordNet");
+        } catch (const RuntimeError &error) {
+            QVERIFY(error.text().contains(u"data.noun"_qs));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordNetSubjectNouns)
+#include "tst_wordnetsubjectnouns.moc"
