@@ -7,12 +7,18 @@ const std::vector<SubjectGlossaries::Subject> &SubjectGlossaries::subjects()
 {
     // The source's own subject labels, counted over its 36,589 articles.
     static const std::vector<Subject> table{
-        // Teknik Terimler: engineering, the sciences and the trades.
-        {2, {"mak", "fiz", "kim", "mim", "oto", "müh", "mat", "geom", "matb", "foto", "hav", "jeol", "min", "mad", "meteor"}, {}},
+        // Teknik Terimler: engineering, the sciences and the trades, and the elements, alloys and metric
+        // units WordNet files there.
+        {2, {"mak", "fiz", "kim", "mim", "oto", "müh", "mat", "geom", "matb", "foto", "hav", "jeol", "min", "mad", "meteor"},
+         {"chemical_element", "alloy", "metric_unit"}},
         // Elektronik Terimleri, and the devices and circuits WordNet files there.
         {5, {"elek"}, {"electrical_device", "electronic_device", "electronic_equipment", "electrical_circuit", "transducer"}},
-        // Tıp Terimleri: medicine, anatomy, pharmacy, bacteriology, physiology, dentistry.
-        {6, {"tıb", "tıp", "anat", "ecza", "bakt", "fizyol", "dişçi"}, {}},
+        // Tıp Terimleri: medicine, anatomy, pharmacy, bacteriology, physiology, dentistry, and the
+        // diseases, medicines and procedures WordNet files there.
+        {6,
+         {"tıb", "tıp", "anat", "ecza", "bakt", "fizyol", "dişçi"},
+         {"disease", "medicament", "practice_of_medicine", "medical_specialty", "medical_procedure",
+          "medical_care", "pathology"}},
     };
     return table;
 }
@@ -71,16 +77,22 @@ std::vector<DictionaryRow> runOnTerms(const QString &headword, const QString &se
 
 // A noun's entry a glossary can show whole: it translates, first of all in
 // plain words ("telly: (İng.), (k. dili) televizyon" does not), and as a
-// noun ("spark plug: kışkırtmak" translates a verb), rather than only naming
-// another entry ("earphone: (bak.) headphone").
+// noun ("spark plug: kışkırtmak" translates a verb), and the noun itself
+// rather than an abbreviation or a prefix spelt alike ("ans: (kıs.)
+// answer", "kilo: (önek) bin"), rather than only naming another entry
+// ("earphone: (bak.) headphone").
 bool isPlainNounEntry(const FreeDictEntry &entry)
 {
     static const QRegularExpression colloquial(QStringLiteral("\\((?:k\\. dili|argo)\\)"));
     static const QRegularExpression infinitive(QStringLiteral("^[^,;.]*m[ae]k\\b"));
-    if (entry.senses.isEmpty())
+    // A symbol ("ho", holmium's) has no entry of its own: "ho" is the call.
+    constexpr qsizetype shortestNoun = 3;
+    if (entry.senses.isEmpty() || entry.headword.size() < shortestNoun)
         return false;
     const QString &first = entry.senses.front();
-    return !first.contains(colloquial) && !first.startsWith(QStringLiteral("(bak.)")) && !first.contains(infinitive);
+    return !first.contains(colloquial) && !first.startsWith(QStringLiteral("(bak.)"))
+           && !first.startsWith(QStringLiteral("(önek)")) && !first.contains(infinitive)
+           && !FreeDictEntry::spellsOutAbbreviation(first);
 }
 
 } // namespace
@@ -113,8 +125,13 @@ std::vector<DictionaryRow> SubjectGlossaries::glossary(const std::vector<std::ve
     QSet<QString> listed;
     for (const DictionaryRow &row : rows)
         listed.insert(row.headword.toLower());
-    for (const FreeDictEntry *entry : unlabelled)
-        if (!listed.contains(entry->headword.toLower()))
+    // A run-on entry may stand under each of its words ("patent medicine"): the first one shown.
+    for (const FreeDictEntry *entry : unlabelled) {
+        const QString key = entry->headword.toLower();
+        if (!listed.contains(key)) {
+            listed.insert(key);
             rows.push_back({entry->headword, entry->meaning()});
+        }
+    }
     return rows;
 }

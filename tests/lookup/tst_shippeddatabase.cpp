@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::newRow("Türkçe - İngilizce") << QStringList{u"kitap"_qs}
                                             << u"kitap: /kitˈap/\n1. book\n2. opus, work, writing\n"_qs;
-        QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: tree, wood, treenail, wooden, stick, burl\n"_qs;
+        QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: tree, wood, wooden, stick, treenail, burl\n"_qs;
         QTest::newRow("İngilizce - Türkçe")
             << QStringList{u"-s"_qs, u"1"_qs, u"bookcase"_qs} << u"bookcase: /bˈʊkkeɪs/\nkitaplık, kitap rafı.\n"_qs;
         QTest::newRow("Teknik Terimler")
@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("Bilgisayar Terimleri") << QStringList{u"-s"_qs, u"4"_qs, u"font"_qs}
                                               << u"font: yazı tipi, yazıtipi\n"_qs;
         QTest::newRow("Elektronik Terimleri") << QStringList{u"-s"_qs, u"5"_qs, u"-l"_qs, u"tran"_qs}
-                                              << u"transformer\ntransistor\ntransponder\n"_qs;
+                                              << u"transducer\ntransformer\ntransistor\ntransponder\n"_qs;
         QTest::newRow("Tıp Terimleri") << QStringList{u"-s"_qs, u"6"_qs, u"first"_qs} << u"first aid: (tıb.) ilk yardım\n"_qs;
     }
 

@@ -105,8 +105,9 @@ private slots:
         QCOMPARE(found, QStringList{u"emitter → (elek.) emitör."_qs});
     }
 
-    // Nouns WordNet files under the subject join whole, unless their entry
-    // is colloquial, a verb's or a bare reference, or the glossary has them.
+    // Nouns WordNet files under the subject join whole, once, unless their
+    // entry is colloquial, a verb's, an abbreviation's, a prefix's, a
+    // symbol's or a bare reference, or the glossary has them.
     void takesTheSubjectNounsWholeEntries()
     {
         std::vector<std::vector<FreeDictEntry>> separated;
@@ -115,9 +116,12 @@ private slots:
                                        u"spark plug /spˈɑːkplʌɡ/\n1. kışkırtmak\n2. canlandırmak\n"_qs,
                                        u"earphone /ˈiəfəʊn/\n(bak.) headphone\n"_qs,
                                        u"transistor /tɹanzˈɪstə/\n(elek.) transistor\n"_qs,
-                                       u"tree /tɹˈiː/\nağaç\n"_qs})
+                                       u"tree /tɹˈiː/\nağaç\n"_qs, u"ans /ˈanz/\n(kıs.) answer\n"_qs,
+                                       u"kilo /kˈiːləʊ/\n(önek) bin\n"_qs, u"ho /hˈəʊ/\nHey!\n"_qs})
             separated.push_back({FreeDictEntry::parse(article)});
-        const QSet<QString> nouns{u"amplifier"_qs, u"telly"_qs, u"spark plug"_qs, u"earphone"_qs, u"transistor"_qs};
+        separated.push_back({FreeDictEntry::parse(u"fix\ndüzeltmek\n"_qs), {u"amplifier"_qs, QString(), {u"yükselteç"_qs}}});
+        const QSet<QString> nouns{u"amplifier"_qs, u"telly"_qs, u"spark plug"_qs, u"earphone"_qs, u"transistor"_qs, u"ans"_qs,
+                                  u"kilo"_qs, u"ho"_qs};
         QStringList found;
         for (const DictionaryRow &row : SubjectGlossaries::glossary(separated, subjectOf(5), nouns))
             found.append(row.headword + u" → "_qs + row.meaning);
