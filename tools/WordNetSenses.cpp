@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
