@@ -362,9 +362,12 @@ void DatabaseBuild::addWordNet()
         m_englishIrregularForms = WordNetExceptions::read(folder);
         m_englishUsage = WordNetUsage::read(folder);
         m_englishSenses = WordNetSenses::read(folder);
+        std::vector<QStringList> roots;
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
-            if (!subject.wordNetRoots.isEmpty())
-                m_subjectNouns.insert(subject.dictionary, WordNetSubjectNouns::read(folder, subject.wordNetRoots));
+            roots.push_back(subject.wordNetRoots);
+        const std::vector<QSet<QString>> nouns = WordNetSubjectNouns::read(folder, roots);
+        for (size_t i = 0; i < nouns.size(); ++i)
+            m_subjectNouns.insert(SubjectGlossaries::subjects()[i].dictionary, nouns[i]);
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("WordNet"), package, error.text());
         return;

@@ -29,15 +29,19 @@ private slots:
                                  "plug n 1 1 @ 1 0 06000001  \n"
                                  "tree n 1 1 @ 1 0 07000001  \n";
         const QByteArray verbs = "plug v 1 1 @ 1 0 01000000  \n";
-        QCOMPARE(WordNetSubjectNouns::parse(data, index, {verbs}, {u"electrical_device"_qs}),
-                 (QSet<QString>{u"amplifier"_qs, u"loudspeaker"_qs}));
+        // Two subjects read at once, one of them rooted lower down.
+        const std::vector<QSet<QString>> nouns =
+            WordNetSubjectNouns::parse(data, index, {verbs}, {{u"electrical_device"_qs}, {u"electro-acoustic_transducer"_qs}});
+        QCOMPARE(nouns.size(), 2u);
+        QCOMPARE(nouns[0], (QSet<QString>{u"amplifier"_qs, u"loudspeaker"_qs}));
+        QCOMPARE(nouns[1], QSet<QString>{u"loudspeaker"_qs});
     }
 
     void namesAMissingFile()
     {
         QTemporaryDir folder;
         try {
-            WordNetSubjectNouns::read(folder.path(), {u"electrical_device"_qs});
+            WordNetSubjectNouns::read(folder.path(), {{u"electrical_device"_qs}});
             QFAIL("no error for a folder without WordNet");
         } catch (const RuntimeError &error) {
             QVERIFY(error.text().contains(u"data.noun"_qs));
