@@ -32,6 +32,31 @@ constexpr std::pair<const char16_t *, const char16_t *> lookAlikes[] = {
     {u"s", u"ş"}, {u"c", u"ç"}, {u"g", u"ğ"}, {u"e", u"c"}, {u"h", u"b"}, {u"v", u"y"}, {u"f", u"t"},
     {u"a", u"e"}, {u"m", u"rn"}, {u"m", u"ın"}, {u"m", u"nı"}, {u"ü", u"ii"},
 };
+// The look-alike this source's scanner took most often, read one way only:
+// a close-set "rı" read as "n" ("kanşık", "aralannda", "antmak"). Where it
+// gives a word it wins over the other look-alikes ("miktan" is miktarı, not
+// miktar); the other way round it would turn a right "karısız" into "kansız".
+using Misreadings = std::vector<std::pair<QString, QString>>;
+const Misreadings &closeSetReadings()
+{
+    static const Misreadings readings = {{QStringLiteral("n"), QStringLiteral("rı")}};
+    return readings;
+}
+
+// Each look-alike as what the scanner read and what was printed.
+const Misreadings &lookAlikeReadings()
+{
+    static const Misreadings readings = [] {
+        Misreadings all;
+        for (const auto &[one, other] : lookAlikes) {
+            all.emplace_back(QString::fromUtf16(one), QString::fromUtf16(other));
+            all.emplace_back(QString::fromUtf16(other), QString::fromUtf16(one));
+        }
+        return all;
+    }();
+    return readings;
+}
+
 // A word the scanner read without its dots lost at most three; one with
 // more plain letters than this has too many readings to tell.
 constexpr int mostLettersLost = 3;
@@ -347,7 +372,7 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
     });
 }
 
-QString ScanningRepair::correctedLookAlikes(const QString &text) const
+QString ScanningRepair::correctedLookAlikes(const QString &text, const QString &headword) const
 {
     // The species of a Latin name follows its capitalised genus: "Hemerocallis fulva".
     static const QRegularExpression afterGenus(QStringLiteral("\\p{Lu}\\p{Ll}+\\s+$"));
@@ -359,19 +384,23 @@ QString ScanningRepair::correctedLookAlikes(const QString &text) const
         if (span.end - span.start < shortestLookAlikeRepair)
             continue;
         const QString found = text.mid(span.start, span.end - span.start);
-        if (m_wordCounts.value(found) > mostMisreadings || isWord(found) || text.left(span.start).contains(afterGenus))
+        if (m_wordCounts.value(found) > mostMisreadings || isWord(found) || found == headword
+            || text.left(span.start).contains(afterGenus))
             continue;
-        QSet<QString> readings;
-        for (const auto &[one, other] : lookAlikes) {
-            for (const auto &[from, to] : {std::pair{one, other}, std::pair{other, one}}) {
-                const QString misread = QString::fromUtf16(from);
+        const auto knownReadings = [&](const Misreadings &misreadings) {
+            QSet<QString> readings;
+            for (const auto &[misread, printed] : misreadings) {
                 for (qsizetype at = found.indexOf(misread); at >= 0; at = found.indexOf(misread, at + 1)) {
-                    const QString reading = QString(found).replace(at, misread.size(), QString::fromUtf16(to));
+                    const QString reading = QString(found).replace(at, misread.size(), printed);
                     if (m_wordCounts.value(reading) >= mostMisreadings && isWord(reading))
                         readings.insert(reading);
                 }
             }
-        }
+            return readings;
+        };
+        QSet<QString> readings = knownReadings(closeSetReadings());
+        if (readings.size() != 1)
+            readings = knownReadings(lookAlikeReadings());
         if (readings.size() != 1)
             continue;
         out += QStringView(text).mid(last, span.start - last);
@@ -404,7 +433,7 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
         capitalI |= withLetterL != unsplit;
         const QString withTurkishLetters = correctedTurkishLetters(withLetterL);
         turkishLetters |= withTurkishLetters != withLetterL;
-        sense = correctedLookAlikes(withTurkishLetters);
+        sense = correctedLookAlikes(withTurkishLetters, entry.headword);
         lookAlikes |= sense != withTurkishLetters;
     }
     m_counts.splitWords += joined;

@@ -28,7 +28,7 @@
 //   "lastigi", "gosteren", "butun"), corrected when exactly one reading with
 //   the fewest letters changed is a Turkish word (and, for more than one
 //   letter, written elsewhere in the source);
-// - a letter read as one that looks like it inside meanings ("kıvtılma",
+// - a letter read as one that looks like it inside meanings ("kıvtılma", "kanşık",
 //   "oiuş", "tapmmak", "questlon"), corrected in a word rare in the source
 //   and known to neither reference when exactly one look-alike reading is
 //   known to one (with Turkish endings) and written elsewhere in the source.
@@ -62,7 +62,8 @@ public:
     QString joinedBlankSplits(const QString &text) const;
     QString correctedCapitalI(const QString &text) const;
     QString correctedTurkishLetters(const QString &text) const;
-    QString correctedLookAlikes(const QString &text) const;
+    // A word that spells the entry's own headword is the borrowed word itself ("toman").
+    QString correctedLookAlikes(const QString &text, const QString &headword) const;
 
     // The repaired entry, then one copy per further spelling of a compound.
     std::vector<FreeDictEntry> repair(FreeDictEntry entry);

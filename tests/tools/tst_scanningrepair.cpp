@@ -192,14 +192,18 @@ private slots:
         QTest::newRow("a reading the source never writes") << u"yalpalamak"_qs << u"yalpalamak"_qs;
         QTest::newRow("two readings") << u"katat"_qs << u"katat"_qs;
         QTest::newRow("a Latin species after its genus") << u"(bot.) Hemerocallis fulva"_qs << u"(bot.) Hemerocallis fulva"_qs;
+        QTest::newRow("rı read as n") << u"saçları kanşık"_qs << u"saçları karışık"_qs;
+        QTest::newRow("rı read as n before n read as r") << u"suyu antmak"_qs << u"suyu arıtmak"_qs;
+        QTest::newRow("rı is never read back as n") << u"dul ve karısız"_qs << u"dul ve karısız"_qs;
+        QTest::newRow("the headword itself") << u"toman (İran parası)"_qs << u"toman (İran parası)"_qs;
     }
     void correctsALetterReadAsOneThatLooksLikeIt()
     {
         QFETCH(QString, text);
         QFETCH(QString, corrected);
         static const SpellingDictionary turkish = SpellingDictionary::fromText(
-            u"0\nkıvrılma/1\nkıvrık\ntapınmak\nkarat\nkatar\nfulya\nyalpalanmak\n"_qs,
-            u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 da .\n"_qs);
+            u"0\nkıvrılma/1\nkıvrık\ntapınmak\nkarat\nkatar\nfulya\nyalpalanmak\nkarışık\nartmak\narıtmak\ntomar/2\nkansız\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 da .\nSFX 2 N 1\nSFX 2 0 ı .\n"_qs);
         const std::vector<FreeDictEntry> entries{
             {u"curl"_qs, {}, {u"kıvrılma, kıvrılmada kıvrılma"_qs, u"kıvrılmada"_qs}},
             {u"curly"_qs, {}, {u"kıvrık, kıvrık"_qs, u"kıvtık kıvtık kıvtık"_qs}},
@@ -207,8 +211,13 @@ private slots:
             {u"question"_qs, {}, {u"question, question"_qs}},
             {u"carat"_qs, {}, {u"karat, karat, katar, katar"_qs}},
             {u"jonquil"_qs, {}, {u"fulya, fulya"_qs}},
+            {u"tangled"_qs, {}, {u"karışık, karışık"_qs}},
+            {u"grow"_qs, {}, {u"artmak, artmak"_qs}},
+            {u"purify"_qs, {}, {u"arıtmak, arıtmak"_qs}},
+            {u"scroll"_qs, {}, {u"tomarı, tomarı"_qs}},
+            {u"bloodless"_qs, {}, {u"kansız, kansız"_qs}},
         };
-        QCOMPARE(ScanningRepair(english(), turkish, entries).correctedLookAlikes(text), corrected);
+        QCOMPARE(ScanningRepair(english(), turkish, entries).correctedLookAlikes(text, u"toman"_qs), corrected);
     }
 
     void repairsAnEntryAndCountsIt()
