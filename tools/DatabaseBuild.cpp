@@ -16,6 +16,7 @@
 #include "SubjectGlossaries.h"
 #include "TermMiner.h"
 #include "TurkishWordNet.h"
+#include "WordListSizes.h"
 #include "WordNetExceptions.h"
 #include "WordNetSubjectNouns.h"
 #include "WordNetUsage.h"
@@ -156,7 +157,7 @@ void DatabaseBuild::addFreeDict()
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
                                      "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5, çizgisiz ek %6, "
-                                     "bölünmüş ticari marka etiketi %7, yerinden kaymış nokta %8\n")
+                                     "bölünmüş ticari marka etiketi %7, yerinden kaymış nokta %8, anlamlara bölünmüş not %9\n")
                           .arg(tidied.respelledLabels)
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
@@ -164,7 +165,8 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.closedNotes)
                           .arg(tidied.hyphenatedEndings)
                           .arg(tidied.tradeMarkLabels)
-                          .arg(tidied.placedStops);
+                          .arg(tidied.placedStops)
+                          .arg(tidied.rejoinedNotes);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);
@@ -234,6 +236,16 @@ void DatabaseBuild::addSpellingReferences()
                              QStringLiteral("İngilizce yazım başvurusu: İngilizce - Türkçe başlıklarının onarımı"));
     m_turkishSpelling = read(QStringLiteral("hunspell-tr"), QStringLiteral("tr_TR"),
                              QStringLiteral("Türkçe yazım başvurusu: Türkçe - İngilizce başlıkları, bölünmüş sözcükler"));
+
+    const QString wordLists = QStringLiteral("scowl");
+    try {
+        m_englishWordListSizes = WordListSizes::read(m_cache.filePath(wordLists, QStringLiteral("usr/share/dict/scowl")));
+        m_notice.add({QStringLiteral("SCOWL sözcük listeleri: %1 sözlüğünde sık kullanılan İngilizce karşılıkların önce gelmesi")
+                          .arg(caption(TurkishEnglish)),
+                      wordLists, m_cache.version(wordLists), m_cache.licence(wordLists)});
+    } catch (const RuntimeError &error) {
+        reportMissing(QStringLiteral("SCOWL"), wordLists, error.text());
+    }
 }
 
 void DatabaseBuild::filterComputingGlossaries()
@@ -280,7 +292,7 @@ void DatabaseBuild::filterComputingGlossaries()
 // and the computing glossaries read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
-    ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_englishUsage);
+    ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_englishUsage, m_englishWordListSizes);
     merge.addTurkishEnglish(m_turkishEnglish);
     // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
     merge.addEnglishTurkish(m_englishWords);

@@ -63,6 +63,7 @@ private:
     std::vector<FreeDictEntry> m_turkishWordNet;
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage
+    QHash<QString, int> m_englishWordListSizes; // WordListSizes
     WordNetSenses m_englishSenses;
     QHash<int, QSet<QString>> m_subjectNouns; // by glossary: WordNetSubjectNouns
     SourceNotice m_notice;

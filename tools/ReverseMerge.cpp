@@ -1,5 +1,6 @@
 #include "ReverseMerge.h"
 
+#include "WordListSizes.h"
 #include "store/HeadwordKey.h"
 
 #include <QLocale>
@@ -138,8 +139,9 @@ bool isCognate(const QString &turkish, const QString &sounds, const QString &eng
 
 } // namespace
 
-ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage)
-    : m_english(english), m_turkish(turkish), m_usage(std::move(usage))
+ReverseMerge::ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage,
+                           QHash<QString, int> wordListSizes)
+    : m_english(english), m_turkish(turkish), m_usage(std::move(usage)), m_wordListSizes(std::move(wordListSizes))
 {
 }
 
@@ -403,6 +405,19 @@ int ReverseMerge::usage(const QString &english) const
     return firstWord != lower && m_usage.contains(firstWord) ? 1 : 0;
 }
 
+// 0 for a word the corpus met or every reader knows ("epilepsy"), 1 for a
+// less common one ("shoat"), 2 for a rare one ("spooniness", "besprent"); a
+// phrase is as rare as its rarest word.
+int ReverseMerge::rarity(const QString &english) const
+{
+    if (usage(english) > 0)
+        return 0;
+    int largest = 0;
+    for (const QString &word : english.toLower().split(u' ', Qt::SkipEmptyParts))
+        largest = std::max(largest, m_wordListSizes.value(word, WordListSizes::largestReadSize + 1));
+    return largest <= WordListSizes::commonSize ? 0 : largest <= WordListSizes::largestReadSize ? 1 : 2;
+}
+
 // "iyelik hakkı" the name Hakkı is "hak" with an ending: after a word that is
 // no name, a form of a common word stays one.
 QString ReverseMerge::withNamesCapitalised(const QString &headword) const
@@ -468,14 +483,21 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
                 missing.push_back(*it);
         auto key = [this](const Translation &translation) {
             const bool phrase = translation.english.contains(u' ');
-            // Within one sense a word WordNet's corpus never met follows those
-            // it met: "hundredth" before "centesimal" for "yüzüncü".
+            // Within one sense a rare word follows the common ones:
+            // "hundredth" before "centesimal" for "yüzüncü".
             const int used = usage(translation.english);
-            return std::make_tuple(translation.rank / senseRankStep, used == 0, translation.rank, -used, phrase,
+            return std::make_tuple(translation.rank / senseRankStep, rarity(translation.english), translation.rank, -used, phrase,
                                    -translation.entries, -translation.weight, translation.english.toLower(),
                                    translation.english);
         };
-        std::sort(missing.begin(), missing.end(), [&key](const Translation &a, const Translation &b) { return key(a) < key(b); });
+        // Each key once: it looks the words up and lower-cases them.
+        std::vector<std::pair<decltype(key(Translation())), Translation>> keyed;
+        keyed.reserve(missing.size());
+        for (Translation &translation : missing)
+            keyed.emplace_back(key(translation), std::move(translation));
+        std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            missing[i] = std::move(keyed[i].second);
         leadWithConfirmed(merged.headword, missing);
         leadWithCognate(merged.headword, missing);
         QSet<QString> listed = named;

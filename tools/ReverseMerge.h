@@ -19,8 +19,10 @@ public:
     // renderings from Turkish ones, and which Turkish words are names.
     // Either may be empty, which turns its checks off. `usage` tells how
     // often readers meet each English word (WordNetUsage); empty, every word
-    // counts as met alike.
-    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage = {});
+    // counts as met alike. `wordListSizes` tells how common the words the
+    // corpus never met are (WordListSizes); empty, they all count as rare.
+    ReverseMerge(const SpellingDictionary &english, const SpellingDictionary &turkish, QHash<QString, int> usage = {},
+                 QHash<QString, int> wordListSizes = {});
 
     // The Turkish renderings a sense offers: its comma- or semicolon-separated
     // phrases of one to three words, before any example or run-on entry,
@@ -84,6 +86,7 @@ private:
 
     bool isEnglishOnly(const QString &word) const;
     int usage(const QString &english) const;
+    int rarity(const QString &english) const;
     QString byUsage(const QString &sense) const;
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
@@ -98,5 +101,6 @@ private:
     // it is: "year" has five, "twelvemonth" one.
     QHash<QString, int> m_weights;
     QHash<QString, int> m_usage;
+    QHash<QString, int> m_wordListSizes;
     QHash<QString, QSet<QString>> m_confirmed; // by spelling in lower case, the English words' translationKey
 };

@@ -190,10 +190,34 @@ bool SenseTidying::holdsOnlyLabels(const QString &sense) const
     return std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A note whose bracket closes in a later sense, at most this many on, was
+// cut there; one left open longer is a typing slip, not a cut note.
+constexpr qsizetype mostSensesInANote = 3;
+
+QStringList SenseTidying::notesRejoined(const QStringList &senses)
+{
+    const auto openBrackets = [](const QString &text) { return text.count(u'(') - text.count(u')'); };
+    QStringList rejoined;
+    for (qsizetype i = 0; i < senses.size(); ++i) {
+        qsizetype open = openBrackets(senses[i]);
+        qsizetype last = i;
+        while (open > 0 && last + 1 < senses.size() && last + 1 - i < mostSensesInANote)
+            open += openBrackets(senses[++last]);
+        if (last == i || open > 0) {
+            rejoined.append(senses[i]);
+            continue;
+        }
+        rejoined.append(senses.mid(i, last - i + 1).join(QStringLiteral("; ")));
+        ++m_counts.rejoinedNotes;
+        i = last;
+    }
+    return rejoined;
+}
+
 FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
 {
     QStringList senses;
-    for (const QString &sense : std::as_const(entry.senses)) {
+    for (const QString &sense : notesRejoined(entry.senses)) {
         const QString tidy =
             respelledLabels(bareLabelEnclosed(endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(stopsPlaced(withoutStrayMarks(sense)))))));
         if (holdsOnlyLabels(tidy))

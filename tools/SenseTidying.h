@@ -17,7 +17,9 @@
 // and the trade-mark label comes apart ("(tic.) mark."). A full stop that
 // ends a sense before a run-on entry often stands at the entry's word
 // ("bariz .edginess sinirlilik") or has lost its blank ("hava tüfeği.air
-// hammer"), which hides the entry.
+// hammer"), which hides the entry. A note on a verb's forms was cut into
+// senses of its own at each semicolon ("1. (sprang veya sprung 2. sprung)
+// yay gibi fırlamak").
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -33,6 +35,7 @@ public:
         int hyphenatedEndings = 0;
         int tradeMarkLabels = 0;
         int placedStops = 0;
+        int rejoinedNotes = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -52,6 +55,7 @@ private:
     QString endingsHyphenated(const QString &sense);
     QString tradeMarkLabelJoined(const QString &sense);
     QString stopsPlaced(const QString &sense);
+    QStringList notesRejoined(const QStringList &senses);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

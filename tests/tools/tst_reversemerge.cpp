@@ -167,13 +167,21 @@ private slots:
 
     // Among words that give the Turkish one as soon, the word readers meet
     // more often; a commoner word that gives it in a later sense stays
-    // behind, but one the corpus never met follows those of the same sense it met.
+    // behind, but a rare one follows the common ones of its sense: one the
+    // corpus never met, unless the word lists call it common, and the
+    // rarer of two it never met.
     void listsTheWordsReadersMeetMostFirst()
     {
         ReverseMerge merge(english(), turkish(),
                            {{u"hesitation"_qs, 5}, {u"dark"_qs, 3}, {u"look"_qs, 486}, {u"watch"_qs, 193}, {u"care"_qs, 50},
-                            {u"first"_qs, 1200}, {u"head"_qs, 300}, {u"hundredth"_qs, 3}, {u"hundred"_qs, 50}});
-        merge.addEnglishTurkish(parsed({u"centesimal\nyüzüncü\n"_qs, u"hundredth\nyüzde birlik, yüzüncü\n"_qs,
+                            {u"first"_qs, 1200}, {u"head"_qs, 300}, {u"hundredth"_qs, 3}, {u"hundred"_qs, 50},
+                            {u"fit"_qs, 40}},
+                           {{u"epilepsy"_qs, 35}, {u"sprinkled"_qs, 50}, {u"epsom"_qs, 50},
+                            {u"salts"_qs, 35}});
+        merge.addEnglishTurkish(parsed({u"epilepsy\nsara\n"_qs, u"fit\n1. nöbet, sara\n2. uymak\n"_qs,
+                                        u"besprent\nserpilmiş\n"_qs, u"sprinkled\nserpilmiş\n"_qs,
+                                        u"epsomsalts\nİngiliz tuzu\n"_qs, u"Epsom salts\nİngiliz tuzu\n"_qs,
+                                        u"centesimal\nyüzüncü\n"_qs, u"hundredth\nyüzde birlik, yüzüncü\n"_qs,
                                         u"hundred\n1. yüz\n2. yüzüncü\n"_qs, u"cunctation\ntereddüt\n"_qs, u"hesitation\ntereddüt\n"_qs,
                                         u"crimson\nkoyu kırmızı\n"_qs, u"dark red\nkoyu kırmızı\n"_qs,
                                         u"doubt\n1. şüphe\n2. tereddüt\n"_qs, u"watch\n1. bakmak, dikkat etmek\n2. beklemek\n"_qs,
@@ -185,6 +193,9 @@ private slots:
         QCOMPARE(meaningOf(rows, u"bakmak"_qs), u"look, watch, care for"_qs);
         QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
         QCOMPARE(meaningOf(rows, u"yüzüncü"_qs), u"hundredth, centesimal, hundred"_qs);
+        QCOMPARE(meaningOf(rows, u"sara"_qs), u"epilepsy, fit"_qs);
+        QCOMPARE(meaningOf(rows, u"serpilmiş"_qs), u"sprinkled, besprent"_qs);
+        QCOMPARE(meaningOf(rows, u"İngiliz tuzu"_qs), u"Epsom salts, epsomsalts"_qs);
     }
 
     // Another source only fills the gaps: a word already translated keeps its

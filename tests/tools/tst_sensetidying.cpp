@@ -70,6 +70,15 @@ private slots:
                            u"(kaba.sanat) resim"_qs, u"ilaç.kaba"_qs}
             << QStringList{u"fazla bariz. edginess sinirlilik"_qs, u"hava tüfek. air hammer çekiç"_qs,
                            u"(kaba.sanat) resim"_qs, u"ilaç.kaba"_qs};
+        QTest::newRow("a note on forms cut into senses")
+            << QStringList{u"(sprang veya sprung"_qs, u"sprung) yay gibi fırlamak"_qs, u"ileri atılmak"_qs}
+            << QStringList{u"(sprang veya sprung; sprung) yay gibi fırlamak"_qs, u"ileri atılmak"_qs};
+        QTest::newRow("a note cut twice, with a label inside")
+            << QStringList{u"(cleft veya clove"_qs, u"cleft veya cloven"_qs, u"(eski) clave) yarmak"_qs, u"ayırmak"_qs}
+            << QStringList{u"(cleft veya clove; cleft veya cloven; (eski) clave) yarmak"_qs, u"ayırmak"_qs};
+        QTest::newRow("a bracket never closed")
+            << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs}
+            << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
@@ -87,7 +96,7 @@ private slots:
     {
         SenseTidying tidying(labelledEntries(), turkish());
         tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs, u"(çoğ.) boots) çizme"_qs,
-                                         u"çizme .bootblack ayakkabı boyacısı"_qs}});
+                                         u"çizme .bootblack ayakkabı boyacısı"_qs, u"(booted"_qs, u"booting) giymek"_qs}});
         const SenseTidying::Counts &counts = tidying.counts();
         QCOMPARE(counts.bareLabels, 1);
         QCOMPARE(counts.emptySenses, 1);
@@ -95,6 +104,7 @@ private slots:
         QCOMPARE(counts.respelledLabels, 1);
         QCOMPARE(counts.closedNotes, 1);
         QCOMPARE(counts.placedStops, 1);
+        QCOMPARE(counts.rejoinedNotes, 1);
     }
 };
 
