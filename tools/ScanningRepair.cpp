@@ -61,8 +61,11 @@ const Misreadings &lookAlikeReadings()
 // more plain letters than this has too many readings to tell.
 constexpr int mostLettersLost = 3;
 constexpr size_t mostPlainLetters = 8;
-// A word written this often is the source's own spelling, not a misreading.
+// A word written this often is the source's own spelling, not a misreading,
 constexpr int mostMisreadings = 2;
+// unless it is a close-set misreading and its reading is written this many
+// times as often.
+constexpr int closeSetRepeats = 3;
 
 constexpr qsizetype shortestRepairable = 4;
 constexpr qsizetype shortestLookAlikeRepair = 5;
@@ -384,23 +387,30 @@ QString ScanningRepair::correctedLookAlikes(const QString &text, const QString &
         if (span.end - span.start < shortestLookAlikeRepair)
             continue;
         const QString found = text.mid(span.start, span.end - span.start);
-        if (m_wordCounts.value(found) > mostMisreadings || isWord(found) || found == headword
-            || text.left(span.start).contains(afterGenus))
+        const int written = m_wordCounts.value(found);
+        if (isWord(found) || found == headword || text.left(span.start).contains(afterGenus))
             continue;
-        const auto knownReadings = [&](const Misreadings &misreadings) {
+        const auto knownReadings = [&](const Misreadings &misreadings, int leastWritten) {
             QSet<QString> readings;
             for (const auto &[misread, printed] : misreadings) {
                 for (qsizetype at = found.indexOf(misread); at >= 0; at = found.indexOf(misread, at + 1)) {
                     const QString reading = QString(found).replace(at, misread.size(), printed);
-                    if (m_wordCounts.value(reading) >= mostMisreadings && isWord(reading))
+                    if (m_wordCounts.value(reading) >= leastWritten && isWord(reading))
                         readings.insert(reading);
                 }
             }
             return readings;
         };
-        QSet<QString> readings = knownReadings(closeSetReadings());
-        if (readings.size() != 1)
-            readings = knownReadings(lookAlikeReadings());
+        QSet<QString> readings;
+        if (written <= mostMisreadings) {
+            readings = knownReadings(closeSetReadings(), mostMisreadings);
+            if (readings.size() != 1)
+                readings = knownReadings(lookAlikeReadings(), mostMisreadings);
+        } else {
+            // The scanner read the same close-set "rı" as "n" again and
+            // again: "kanşık" six times, "karışık" 131.
+            readings = knownReadings(closeSetReadings(), written * closeSetRepeats);
+        }
         if (readings.size() != 1)
             continue;
         out += QStringView(text).mid(last, span.start - last);

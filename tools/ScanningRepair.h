@@ -31,7 +31,9 @@
 // - a letter read as one that looks like it inside meanings ("kıvtılma", "kanşık",
 //   "oiuş", "tapmmak", "questlon"), corrected in a word rare in the source
 //   and known to neither reference when exactly one look-alike reading is
-//   known to one (with Turkish endings) and written elsewhere in the source.
+//   known to one (with Turkish endings) and written elsewhere in the source;
+//   a close-set "rı" read as "n" also in a word the source repeats, when the
+//   reading is written three times as often.
 class ScanningRepair
 {
 public:
