@@ -12,6 +12,7 @@
 namespace {
 
 constexpr qsizetype longestRendering = 3; // words
+constexpr int rarest = 2; // ReverseMerge::rarity
 constexpr int senseRankStep = 100;        // a later sense ranks below every place in an earlier one
 constexpr int figurativeRank = 1000 * senseRankStep; // below every plain sense
 
@@ -406,8 +407,10 @@ int ReverseMerge::usage(const QString &english) const
 }
 
 // 0 for a word the corpus met or every reader knows ("epilepsy"), 1 for a
-// less common one ("shoat"), 2 for a rare one ("spooniness", "besprent"); a
-// phrase is as rare as its rarest word.
+// less common one ("shoat"), `rarest` for one neither knows ("spooniness",
+// "besprent"), which follows even a common word of a later sense ("orgy"):
+// a reader who meets it first learns nothing. A phrase is as rare as its
+// rarest word.
 int ReverseMerge::rarity(const QString &english) const
 {
     if (usage(english) > 0)
@@ -415,7 +418,7 @@ int ReverseMerge::rarity(const QString &english) const
     int largest = 0;
     for (const QString &word : english.toLower().split(u' ', Qt::SkipEmptyParts))
         largest = std::max(largest, m_wordListSizes.value(word, WordListSizes::largestReadSize + 1));
-    return largest <= WordListSizes::commonSize ? 0 : largest <= WordListSizes::largestReadSize ? 1 : 2;
+    return largest <= WordListSizes::commonSize ? 0 : largest <= WordListSizes::largestReadSize ? 1 : rarest;
 }
 
 // "iyelik hakkı" the name Hakkı is "hak" with an ending: after a word that is
@@ -486,7 +489,8 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
             // Within one sense a rare word follows the common ones:
             // "hundredth" before "centesimal" for "yüzüncü".
             const int used = usage(translation.english);
-            return std::make_tuple(translation.rank / senseRankStep, rarity(translation.english), translation.rank, -used, phrase,
+            const int rare = rarity(translation.english);
+            return std::make_tuple(rare == rarest, translation.rank / senseRankStep, rare, translation.rank, -used, phrase,
                                    -translation.entries, -translation.weight, translation.english.toLower(),
                                    translation.english);
         };

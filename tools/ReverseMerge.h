@@ -57,7 +57,9 @@ public:
     // entries give it first ("head" before "first" for "baş"); among those,
     // the word readers meet more often ("look" before "watch", "year" before
     // "twelvemonth"), a word before an idiom, then the word more entries
-    // agree on. A loanword's own English word, sounded alike, leads when
+    // agree on. A word neither WordNet's corpus nor SCOWL's lists know comes
+    // after all the others ("orgy" before "spooniness" for "aşırı
+    // düşkünlük"). A loanword's own English word, sounded alike, leads when
     // readers meet it as often ("biyografi": "biography" before "life
     // history").
     // An English word's plural goes when the word itself is listed.

@@ -35,7 +35,9 @@ constexpr std::pair<const char16_t *, const char16_t *> lookAlikes[] = {
 // The look-alike this source's scanner took most often, read one way only:
 // a close-set "rı" read as "n" ("kanşık", "aralannda", "antmak"). Where it
 // gives a word it wins over the other look-alikes ("miktan" is miktarı, not
-// miktar); the other way round it would turn a right "karısız" into "kansız".
+// miktar), and the word it gives need not be written elsewhere in the
+// source ("bulduklan" is buldukları); the other way round it would turn a
+// right "karısız" into "kansız".
 using Misreadings = std::vector<std::pair<QString, QString>>;
 const Misreadings &closeSetReadings()
 {
@@ -403,7 +405,7 @@ QString ScanningRepair::correctedLookAlikes(const QString &text, const QString &
         };
         QSet<QString> readings;
         if (written <= mostMisreadings) {
-            readings = knownReadings(closeSetReadings(), mostMisreadings);
+            readings = knownReadings(closeSetReadings(), 0);
             if (readings.size() != 1)
                 readings = knownReadings(lookAlikeReadings(), mostMisreadings);
         } else {

@@ -32,8 +32,9 @@
 //   "oiuş", "tapmmak", "questlon"), corrected in a word rare in the source
 //   and known to neither reference when exactly one look-alike reading is
 //   known to one (with Turkish endings) and written elsewhere in the source;
-//   a close-set "rı" read as "n" also in a word the source repeats, when the
-//   reading is written three times as often.
+//   a close-set "rı" read as "n" also when the reading is written nowhere
+//   else, and in a word the source repeats when the reading is written three
+//   times as often.
 class ScanningRepair
 {
 public:

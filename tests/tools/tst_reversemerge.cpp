@@ -167,9 +167,10 @@ private slots:
 
     // Among words that give the Turkish one as soon, the word readers meet
     // more often; a commoner word that gives it in a later sense stays
-    // behind, but a rare one follows the common ones of its sense: one the
+    // behind, but a rarer one follows the common ones of its sense: one the
     // corpus never met, unless the word lists call it common, and the
-    // rarer of two it never met.
+    // rarer of two it never met. A word neither the corpus nor the word
+    // lists know follows every other, whatever sense gives it.
     void listsTheWordsReadersMeetMostFirst()
     {
         ReverseMerge merge(english(), turkish(),
@@ -177,8 +178,9 @@ private slots:
                             {u"first"_qs, 1200}, {u"head"_qs, 300}, {u"hundredth"_qs, 3}, {u"hundred"_qs, 50},
                             {u"fit"_qs, 40}},
                            {{u"epilepsy"_qs, 35}, {u"sprinkled"_qs, 50}, {u"epsom"_qs, 50},
-                            {u"salts"_qs, 35}});
-        merge.addEnglishTurkish(parsed({u"epilepsy\nsara\n"_qs, u"fit\n1. nöbet, sara\n2. uymak\n"_qs,
+                            {u"salts"_qs, 35}, {u"centesimal"_qs, 60}, {u"orgy"_qs, 35}});
+        merge.addEnglishTurkish(parsed({u"spooniness\naşırı düşkünlük\n"_qs, u"orgy\n1. âlem\n2. aşırı düşkünlük\n"_qs,
+                                        u"epilepsy\nsara\n"_qs, u"fit\n1. nöbet, sara\n2. uymak\n"_qs,
                                         u"besprent\nserpilmiş\n"_qs, u"sprinkled\nserpilmiş\n"_qs,
                                         u"epsomsalts\nİngiliz tuzu\n"_qs, u"Epsom salts\nİngiliz tuzu\n"_qs,
                                         u"centesimal\nyüzüncü\n"_qs, u"hundredth\nyüzde birlik, yüzüncü\n"_qs,
@@ -194,6 +196,7 @@ private slots:
         QCOMPARE(meaningOf(rows, u"baş"_qs), u"head, first"_qs);
         QCOMPARE(meaningOf(rows, u"yüzüncü"_qs), u"hundredth, centesimal, hundred"_qs);
         QCOMPARE(meaningOf(rows, u"sara"_qs), u"epilepsy, fit"_qs);
+        QCOMPARE(meaningOf(rows, u"aşırı düşkünlük"_qs), u"orgy, spooniness"_qs);
         QCOMPARE(meaningOf(rows, u"serpilmiş"_qs), u"sprinkled, besprent"_qs);
         QCOMPARE(meaningOf(rows, u"İngiliz tuzu"_qs), u"Epsom salts, epsomsalts"_qs);
     }
@@ -232,7 +235,7 @@ private slots:
                                   u"sökmek\nunpick\n"_qs, u"arada bir\nnow and then\n"_qs}));
         const auto rows = merge.rows();
         QCOMPARE(meaningOf(rows, u"teşvik etmek"_qs), u"encourage, incite, foster"_qs);
-        QCOMPARE(meaningOf(rows, u"yırtmak"_qs), u"tear, rend, rip"_qs);   // the lead is confirmed too
+        QCOMPARE(meaningOf(rows, u"yırtmak"_qs), u"tear, rip, rend"_qs);   // the lead is confirmed too
         QCOMPARE(meaningOf(rows, u"sökmek"_qs), u"rip, unpick"_qs);        // the confirmed word is rarer
         QCOMPARE(meaningOf(rows, u"arada bir"_qs), u"now and then, every once in a while, ever"_qs);
     }

@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("a Latin species after its genus") << u"(bot.) Hemerocallis fulva"_qs << u"(bot.) Hemerocallis fulva"_qs;
         QTest::newRow("rı read as n") << u"saçları kanşık"_qs << u"saçları karışık"_qs;
         QTest::newRow("rı read as n before n read as r") << u"suyu antmak"_qs << u"suyu arıtmak"_qs;
+        QTest::newRow("rı read as n, the reading written nowhere else") << u"bulduklan yer"_qs << u"buldukları yer"_qs;
         QTest::newRow("rı read as n again and again") << u"dışan çıkmak"_qs << u"dışarı çıkmak"_qs;
         QTest::newRow("rı is never read back as n") << u"dul ve karısız"_qs << u"dul ve karısız"_qs;
         QTest::newRow("the headword itself") << u"toman (İran parası)"_qs << u"toman (İran parası)"_qs;
@@ -203,7 +204,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, corrected);
         static const SpellingDictionary turkish = SpellingDictionary::fromText(
-            u"0\nkıvrılma/1\nkıvrık\ntapınmak\nkarat\nkatar\nfulya\nyalpalanmak\nkarışık\nartmak\narıtmak\ntomar/2\nkansız\ndışarı\n"_qs,
+            u"0\nkıvrılma/1\nkıvrık\ntapınmak\nkarat\nkatar\nfulya\nyalpalanmak\nkarışık\nartmak\narıtmak\ntomar/2\nkansız\ndışarı\nbuldukları\n"_qs,
             u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 da .\nSFX 2 N 1\nSFX 2 0 ı .\n"_qs);
         const std::vector<FreeDictEntry> entries{
             {u"curl"_qs, {}, {u"kıvrılma, kıvrılmada kıvrılma"_qs, u"kıvrılmada"_qs}},
