@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::newRow("Türkçe - İngilizce") << QStringList{u"kitap"_qs}
                                             << u"kitap: /kitˈap/\n1. book\n2. opus, work, writing\n"_qs;
-        QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: tree, wood, wooden, stick, treenail, burl\n"_qs;
+        QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: tree, wood, wooden, stick, burl, treenail\n"_qs;
         QTest::newRow("İngilizce - Türkçe")
             << QStringList{u"-s"_qs, u"1"_qs, u"bookcase"_qs} << u"bookcase: /bˈʊkkeɪs/\nkitaplık, kitap rafı.\n"_qs;
         QTest::newRow("Teknik Terimler")
