@@ -18,6 +18,7 @@
 #include "TurkishWordNet.h"
 #include "WordListSizes.h"
 #include "WordNetExceptions.h"
+#include "WordNetPhrases.h"
 #include "WordNetSubjectNouns.h"
 #include "WordNetUsage.h"
 #include "base/RuntimeError.h"
@@ -169,7 +170,7 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.rejoinedNotes);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
-        const RunOnLayout layout(m_englishSpelling, m_turkishSpelling);
+        const RunOnLayout layout(m_englishSpelling, m_turkishSpelling, m_englishPhrases);
         for (const FreeDictEntry &entry : englishEntries)
             separatedEntries.push_back(layout.separated(entry));
         const CrossReferences references(separatedEntries);
@@ -374,6 +375,7 @@ void DatabaseBuild::addWordNet()
         m_englishIrregularForms = WordNetExceptions::read(folder);
         m_englishUsage = WordNetUsage::read(folder);
         m_englishSenses = WordNetSenses::read(folder);
+        m_englishPhrases = WordNetPhrases::read(folder);
         std::vector<QStringList> roots;
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             roots.push_back(subject.wordNetRoots);
@@ -386,7 +388,7 @@ void DatabaseBuild::addWordNet()
     }
     // The WordNet licence wants its notice and disclaimer on every copy of the data.
     const QString licence = m_cache.licence(package);
-    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri, %2 sözlüğünde İngilizce "
+    m_notice.add({QStringLiteral("WordNet: %1 sözlüğünde düzensiz sözcük biçimleri ve maddelerin içindeki deyimler, %2 sözlüğünde İngilizce "
                                  "karşılıkların seçimi ve sırası, %3 sözlüğüne alınan aygıt ve devre adları")
                       .arg(caption(EnglishTurkish), caption(TurkishEnglish), caption(Electronics)),
                   package, m_cache.version(package), licence, m_cache.licenceText(package, licence)});

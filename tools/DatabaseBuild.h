@@ -7,6 +7,7 @@
 #include "SpellingDictionary.h"
 #include "WordNetSenses.h"
 
+#include <QSet>
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -64,6 +65,7 @@ private:
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage
     QHash<QString, int> m_englishWordListSizes; // WordListSizes
+    QSet<QString> m_englishPhrases; // WordNetPhrases
     WordNetSenses m_englishSenses;
     QHash<int, QSet<QString>> m_subjectNouns; // by glossary: WordNetSubjectNouns
     SourceNotice m_notice;

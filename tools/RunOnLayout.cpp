@@ -55,8 +55,8 @@ QSet<QString> wordSet(QStringView blankSeparated)
 class IdiomWords
 {
 public:
-    IdiomWords(const SpellingDictionary &english, const SpellingDictionary &turkish)
-        : m_english(english), m_turkish(turkish)
+    IdiomWords(const SpellingDictionary &english, const SpellingDictionary &turkish, const QSet<QString> &phrases)
+        : m_english(english), m_turkish(turkish), m_phrases(phrases)
     {
     }
 
@@ -128,8 +128,49 @@ public:
         const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : headwordMet);
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
-            return -1;
+            return phraseEnd(sense, at, headword);
         return end;
+    }
+
+    // "piston ring piston yayı", "maiden name evli kadının soyadı", "comic
+    // opera operakomik": Turkish spells "ring", "name" and "opera" too, so
+    // only a phrase WordNet knows, begun as the headword is, tells where the
+    // idiom ends. The longest such phrase of up to four words with senses
+    // after it, or -1; -1 too when another such phrase follows, as in a list
+    // of idioms that share their senses ("brush aside brush away bir kenara
+    // itmek").
+    qsizetype phraseEnd(const QString &sense, qsizetype at, const QString &headword) const
+    {
+        const qsizetype end = longestPhraseEnd(sense, at, headword);
+        return end >= 0 && idiomEnd(sense, end + 1, headword, true) < 0 ? end : -1;
+    }
+
+    qsizetype longestPhraseEnd(const QString &sense, qsizetype at, const QString &headword) const
+    {
+        constexpr qsizetype longestPhrase = 4; // words
+        QStringList words;
+        std::vector<qsizetype> ends;
+        for (qsizetype start = at; words.size() < longestPhrase;) {
+            qsizetype end = start;
+            while (end < sense.size() && (sense[end].isLetter() || sense[end] == u'\'' || sense[end] == u'-'))
+                ++end;
+            if (end == start)
+                break;
+            words.append(sense.mid(start, end - start).toLower());
+            ends.push_back(end);
+            if (end + 1 >= sense.size() || sense[end] != u' ')
+                break;
+            start = end + 1;
+        }
+        if (words.isEmpty() || !words.front().startsWith(headword.left(stemLength).toLower()))
+            return -1;
+        for (qsizetype count = words.size(); count >= 2; --count) {
+            const qsizetype end = ends[static_cast<size_t>(count - 1)];
+            const bool sensesFollow = end + 1 < sense.size() && sense[end] == u' ' && sense[end + 1] != u' ';
+            if (sensesFollow && m_phrases.contains(words.first(count).join(u' ')))
+                return end;
+        }
+        return -1;
     }
 
     // The first idiom from `from` on: at a sentence's start, or after a
@@ -220,12 +261,13 @@ private:
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
+    const QSet<QString> &m_phrases;
 };
 
 } // namespace
 
-RunOnLayout::RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish)
-    : m_english(english), m_turkish(turkish)
+RunOnLayout::RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases)
+    : m_english(english), m_turkish(turkish), m_phrases(std::move(phrases))
 {
 }
 
@@ -239,7 +281,7 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) co
         if (!sense.isEmpty())
             entries.back().senses.append(sense);
     };
-    const IdiomWords idioms(m_english, m_turkish);
+    const IdiomWords idioms(m_english, m_turkish, m_phrases);
     for (qsizetype index = 0; index < entry.senses.size(); ++index) {
         const QString &sense = entry.senses[index];
         qsizetype last = 0;

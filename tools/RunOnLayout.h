@@ -3,6 +3,7 @@
 #include "FreeDictEntry.h"
 #include "SpellingDictionary.h"
 
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -17,8 +18,9 @@ class RunOnLayout
 {
 public:
     // The references tell an idiom's English words from the Turkish senses
-    // that follow them.
-    RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish);
+    // that follow them; `phrases` (WordNetPhrases) tell an idiom whose words
+    // Turkish spells too ("piston ring piston yayı").
+    RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases = {});
 
     // The headword with its own senses, then each run-on entry (a derived
     // word with its stress mark dropped, or an idiom that begins with the
@@ -33,4 +35,5 @@ public:
 private:
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
+    QSet<QString> m_phrases;
 };

@@ -7,11 +7,11 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
-    static const RunOnLayout layout(english, turkish);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+    static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs});
     return layout;
 }
 
@@ -91,6 +91,11 @@ private slots:
                                                                   << u"yıl.\n• year after year: yıllarca"_qs;
         QTest::newRow("the first word again after a particle") << u"word"_qs << u"söz. word for word aynen"_qs
                                                                << u"söz.\n• word for word: aynen"_qs;
+        QTest::newRow("a phrase WordNet knows, of words Turkish spells too")
+            << u"piston"_qs << u"(mak.) piston. piston ring piston yayı."_qs << u"(mak.) piston.\n• piston ring: piston yayı."_qs;
+        QTest::newRow("a phrase in a list of idioms that share their senses")
+            << u"brush"_qs << u"süpürmek. brush aside brush away bir kenara itmek"_qs
+            << u"süpürmek. brush aside\n• brush away: bir kenara itmek"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
