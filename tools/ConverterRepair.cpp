@@ -155,13 +155,15 @@ QString ConverterRepair::fixExclamations(const QString &sense)
     });
 }
 
-// "accede to one' wishes", "fool' errand": the possessive lost its s
-// between two English words. "do' notası" (the note do) and "Berlin'
-// ayıran" are Turkish and stay.
+// "accede to one' wishes", "fool' errand", "the Lord' Prayer": the
+// possessive lost its s between two English words, as did the contraction
+// in "That' flat". "do' notası" (the note do) and "Berlin' ayıran" are
+// Turkish and stay.
 QString ConverterRepair::restorePossessives(const QString &sense) const
 {
-    static const QRegularExpression possessive(QStringLiteral("\\b(\\p{Ll}+)' (\\p{Ll}+)"));
-    auto isEnglish = [this](const QString &word) {
+    static const QRegularExpression possessive(QStringLiteral("\\b(\\p{L}\\p{Ll}*)' (\\p{L}\\p{Ll}+)"));
+    auto isEnglish = [this](const QString &casedWord) {
+        const QString word = casedWord.toLower();
         return m_englishWords.contains(word) || (word.endsWith(u's') && m_englishWords.contains(word.chopped(1)))
                || (word.endsWith(QStringLiteral("es")) && m_englishWords.contains(word.chopped(2)));
     };

@@ -50,6 +50,8 @@ const std::vector<Case> &cases()
          u"/ˈiə/\n1. kulak\n2. işitme"_qs},
         {"possessive without its s", u"accede /ɐksˈiːd/\n1. razı olmak. accede to one' wishes isteklerine razı olmak\n"_qs,
          u"accede"_qs, u"/ɐksˈiːd/\nrazı olmak. accede to one's wishes isteklerine razı olmak"_qs},
+        {"possessive of a name without its s", u"lord /lˈɔːd/\n1. efendi. the Lord' Prayer İsa'nın duası\n"_qs,
+         u"lord"_qs, u"/lˈɔːd/\nefendi. the Lord's Prayer İsa'nın duası"_qs},
         {"apostrophe before Turkish kept", u"doh /dˈəʊ/\n1. do' notası, Berlin' ayıran\n"_qs, u"doh"_qs,
          u"/dˈəʊ/\ndo' notası, Berlin' ayıran"_qs},
         {"hyphen U+2010", u"lampshade /lˈampʃeɪd/\n1. lamp‐shade, abajur\n"_qs, u"lampshade"_qs,
@@ -69,6 +71,7 @@ const QStringList supportArticles{
     u"one /wˈʌn/\n1. bir\n"_qs,
     u"wish /wˈɪʃ/\n1. dilek\n"_qs,
     u"do /dˈuː/\n1. yapmak\n"_qs,
+    u"prayer /pɹˈeə/\n1. dua\n"_qs,
 };
 
 } // namespace
@@ -128,7 +131,7 @@ private slots:
         QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
         QCOMPARE(counts.headwordLabels, 7); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
-        QCOMPARE(counts.possessives, 1);    // accede
+        QCOMPARE(counts.possessives, 2);    // accede, lord
     }
 
     void learnsTheLabelsFromTheData()
