@@ -49,6 +49,16 @@ bool reportsAState(const QString &englishWord, const QString &turkishWord)
            && std::any_of(past.begin(), past.end(), [&](const QString &ending) { return turkishWord.endsWith(ending); });
 }
 
+// "invalid port number", "unknown host", "unexpected token", "malformed
+// CRC": what a program says of input it rejects names an error, not a thing.
+bool namesAnError(const QStringList &words)
+{
+    static const QSet<QString> faults = QSet<QString>{u"invalid"_qs, u"unknown"_qs, u"unexpected"_qs, u"unsupported"_qs,
+        u"unterminated"_qs, u"unrecognized"_qs, u"malformed"_qs, u"corrupt"_qs, u"corrupted"_qs, u"incorrect"_qs,
+        u"insufficient"_qs, u"missing"_qs, u"bad"_qs, u"wrong"_qs, u"illegal"_qs};
+    return words.size() > 1 && faults.contains(words.first());
+}
+
 // Turkish words that stand for a placeholder cut out of a message: "sadece
 // şundaki alan" was "find only in %s".
 bool isPlaceholderWord(const QString &word)
@@ -213,7 +223,7 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     const bool phrase = turkishWords.size() > 1;
     if (std::any_of(lowerWords.begin(), lowerWords.end(), isSentenceWord)
         || std::any_of(turkishWords.begin(), turkishWords.end(), isFiniteVerb)
-        || reportsAState(lowerWords.last(), turkishWords.last()) || isStateClause(turkishWords)
+        || reportsAState(lowerWords.last(), turkishWords.last()) || namesAnError(lowerWords) || isStateClause(turkishWords)
         || isPluralClause(turkishWords)
         || (phrase && (isVerbWithEnding(turkishWords.last(), aorist) || isVerbWithEnding(turkishWords.last(), past)
                        || isAuxiliaryInTheAorist(turkishWords.last()))))

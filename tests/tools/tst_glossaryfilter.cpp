@@ -17,7 +17,7 @@ const SpellingDictionary &english()
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
         "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
-        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\n"_qs,
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -70,13 +70,15 @@ private slots:
         QTest::newRow("single letter") << u"green a"_qs << u"yeşil a"_qs << V::Fragment << QString();
         QTest::newRow("mixed case") << u"NnCcEeOoQq"_qs << u"NnCcEeOoQq karakterleri"_qs << V::Code << QString();
         QTest::newRow("code name") << u"fflush failed"_qs << u"fflush başarısız"_qs << V::Message << QString();
-        QTest::newRow("unknown word") << u"corrupt MERGERR"_qs << u"hasarlı MERGERR"_qs << V::Code << QString();
+        QTest::newRow("unknown word") << u"MERGERR table"_qs << u"MERGERR tablosu"_qs << V::Code << QString();
         QTest::newRow("while doing") << u"error building trees"_qs << u"ağaçlar yapılırken hata"_qs << V::Message << QString();
         QTest::newRow("plural and what is said of it") << u"file type differs"_qs << u"dosya türleri farklı"_qs
                                                         << V::Message << QString();
         QTest::newRow("a subject and its state") << u"missing command"_qs << u"komut eksik"_qs << V::Message << QString();
-        QTest::newRow("the state before its noun") << u"invalid value"_qs << u"geçersiz değer"_qs << V::Term
-                                                   << u"geçersiz değer"_qs;
+        QTest::newRow("an error before its noun") << u"invalid value"_qs << u"geçersiz değer"_qs << V::Message << QString();
+        QTest::newRow("an error in a word of its own") << u"unknown host"_qs << u"bilinmeyen makine"_qs << V::Message
+                                                       << QString();
+        QTest::newRow("a state before its noun") << u"empty set"_qs << u"boş küme"_qs << V::Term << u"boş küme"_qs;
         QTest::newRow("plural before its head") << u"documents folder"_qs << u"belgeler klasörü"_qs << V::Term
                                                  << u"belgeler klasörü"_qs;
         QTest::newRow("verb in the aorist") << u"show admin commands"_qs << u"yönetici komutlarını gösterir"_qs
