@@ -344,6 +344,7 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
             return found;
         // The scanner may have lost every dot of a word ("butun", "yuruyen"):
         // the readings with the fewest letters changed are the candidates.
+        const bool foundWithEnding = m_turkish.spells(found);
         std::vector<std::pair<qsizetype, QChar>> plainLetters; // where, and the Turkish letter
         for (qsizetype at = 0; at < found.size(); ++at)
             for (const auto &[plain, turkish] : plainForTurkish)
@@ -367,7 +368,13 @@ QString ScanningRepair::correctedTurkishLetters(const QString &text) const
                 const bool written = changes == 1
                                      || (m_wordCounts.value(found) <= mostMisreadings
                                          && m_wordCounts.value(reading) >= mostMisreadings);
-                if (written && m_turkish.containsLowerCase(reading))
+                // One letter may make a word with its ending ("uzerinde" is
+                // üzerinde) that the source writes elsewhere, when the text is
+                // no word with an ending itself ("kasları", "yarısından");
+                // more letters must make a word as listed.
+                const bool withEnding = changes == 1 && m_wordCounts.value(reading) > 0 && !foundWithEnding
+                                        && m_turkish.spells(reading);
+                if (written && (m_turkish.containsLowerCase(reading) || withEnding))
                     readings.insert(reading);
             }
             if (!readings.isEmpty())

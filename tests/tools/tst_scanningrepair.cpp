@@ -17,8 +17,8 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\ndurum\nbütün\nkarşı\ndevrim\ngeldiği\nölçüsü\nıstırap\nIrak\nlâl\nyapılan\nlastiği\ngösteren\ngece\ngeçesi\n"
-        "kaşun\nkasün\nÖnal\nöner\ngörünmek\nkuşu\nküsü\nşüyu\n"_qs,
-        u"LANG tr_TR\nFLAG num\n"_qs);
+        "kaşun\nkasün\nÖnal\nöner\ngörünmek\nkuşu\nküsü\nşüyu\nüzeri/1\nkaş/2\nkas/2\n"_qs,
+        u"LANG tr_TR\nFLAG num\nSFX 1 Y 1\nSFX 1 0 nde .\nSFX 2 Y 1\nSFX 2 0 ları .\n"_qs);
     return dictionary;
 }
 
@@ -169,13 +169,16 @@ private slots:
         QTest::newRow("a known word with an ending") << u"gecesi"_qs << u"gecesi"_qs;
         QTest::newRow("two readings") << u"kasun"_qs << u"kasun"_qs;
         QTest::newRow("a name, not a word") << u"onal"_qs << u"onal"_qs;
+        QTest::newRow("a word with its ending") << u"su uzerinde"_qs << u"su üzerinde"_qs;
+        QTest::newRow("a word with an ending as it stands") << u"kol kasları"_qs << u"kol kasları"_qs;
         QTest::newRow("part of a stressed English word") << u"prison'oner"_qs << u"prison'oner"_qs;
     }
     void correctsATurkishLetterReadAsAPlainOne()
     {
         QFETCH(QString, text);
         QFETCH(QString, corrected);
-        const std::vector<FreeDictEntry> entries{{u"whole"_qs, {}, {u"bütün, tüm"_qs, u"bütün gün"_qs}}};
+        const std::vector<FreeDictEntry> entries{{u"whole"_qs, {}, {u"bütün, tüm"_qs, u"bütün gün"_qs}},
+                                                 {u"on"_qs, {}, {u"masa üzerinde"_qs, u"kaşları çatık"_qs}}};
         QCOMPARE(ScanningRepair(english(), turkish(), entries).correctedTurkishLetters(text), corrected);
     }
 
