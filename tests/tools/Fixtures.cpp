@@ -1,7 +1,10 @@
 #include "Fixtures.h"
 
+#include "base/RuntimeError.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -84,4 +87,15 @@ QByteArray Fixtures::moCatalogue(const std::vector<std::pair<QByteArray, QByteAr
     for (const auto &message : messages)
         addString(translationTable, message.second);
     return header + originalTable + translationTable + strings;
+}
+
+QString Fixtures::errorOnEmptyFolder(const std::function<void(const QString &folder)> &read)
+{
+    const QTemporaryDir folder;
+    try {
+        read(folder.path());
+    } catch (const RuntimeError &error) {
+        return error.text();
+    }
+    return {};
 }

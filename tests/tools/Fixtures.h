@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,5 +24,9 @@ QByteArray gzip(const QByteArray &data);
 // A msgid may carry "context\x04" in front or "\0plural" behind.
 QByteArray moCatalogue(const std::vector<std::pair<QByteArray, QByteArray>> &messages);
 void writeFile(const QString &path, const QByteArray &data);
+
+// The text of the RuntimeError `read` throws when the folder it reads is
+// empty; empty when it throws none.
+QString errorOnEmptyFolder(const std::function<void(const QString &folder)> &read);
 
 } // namespace Fixtures

@@ -1,7 +1,7 @@
 #include "TurkishWordNet.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 class TestTurkishWordNet : public QObject
@@ -81,14 +81,11 @@ private slots:
 
     void namesAMissingFile()
     {
-        QTemporaryDir folder;
-        try {
-            TurkishWordNet::read(folder.filePath(u"turkish_wordnet.xml"_qs), folder.filePath(u"english.xml"_qs),
+        const QString error = Fixtures::errorOnEmptyFolder([](const QString &folder) {
+            TurkishWordNet::read(QDir(folder).filePath(u"turkish_wordnet.xml"_qs), QDir(folder).filePath(u"english.xml"_qs),
                                  WordNetSenses());
-            QFAIL("no error for a missing file");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"turkish_wordnet.xml"_qs));
-        }
+        });
+        QVERIFY(error.contains(u"turkish_wordnet.xml"_qs));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "WordListSizes.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,13 +42,8 @@ private slots:
 
     void namesAMissingList()
     {
-        QTemporaryDir folder;
-        try {
-            WordListSizes::read(folder.path());
-            QFAIL("no error for a folder without the lists");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"english-words.10"_qs));
-        }
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordListSizes::read(folder); })
+                    .contains(u"english-words.10"_qs));
     }
 };
 

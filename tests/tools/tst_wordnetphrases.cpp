@@ -1,7 +1,6 @@
 #include "WordNetPhrases.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestWordNetPhrases : public QObject
@@ -24,13 +23,8 @@ private slots:
 
     void namesAMissingIndex()
     {
-        QTemporaryDir folder;
-        try {
-            WordNetPhrases::read(folder.path());
-            QFAIL("no error for a folder without the index files");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"index.noun"_qs));
-        }
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetPhrases::read(folder); })
+                    .contains(u"index.noun"_qs));
     }
 };
 

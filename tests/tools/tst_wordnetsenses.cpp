@@ -1,7 +1,6 @@
 #include "WordNetSenses.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -71,13 +70,8 @@ private slots:
 
     void namesAMissingFile()
     {
-        QTemporaryDir folder;
-        try {
-            WordNetSenses::read(folder.path());
-            QFAIL("no error for a folder without WordNet");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"data.noun"_qs));
-        }
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetSenses::read(folder); })
+                    .contains(u"data.noun"_qs));
     }
 };
 

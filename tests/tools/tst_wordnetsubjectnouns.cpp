@@ -1,7 +1,6 @@
 #include "WordNetSubjectNouns.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestWordNetSubjectNouns : public QObject
@@ -39,13 +38,8 @@ private slots:
 
     void namesAMissingFile()
     {
-        QTemporaryDir folder;
-        try {
-            WordNetSubjectNouns::read(folder.path(), {{u"electrical_device"_qs}});
-            QFAIL("no error for a folder without WordNet");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"data.noun"_qs));
-        }
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetSubjectNouns::read(folder, {{u"electrical_device"_qs}}); })
+                    .contains(u"data.noun"_qs));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "WordNetUsage.h"
-#include "base/RuntimeError.h"
+#include "Fixtures.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestWordNetUsage : public QObject
@@ -23,13 +22,8 @@ private slots:
 
     void namesAMissingList()
     {
-        QTemporaryDir folder;
-        try {
-            WordNetUsage::read(folder.path());
-            QFAIL("no error for a folder without the counts");
-        } catch (const RuntimeError &error) {
-            QVERIFY(error.text().contains(u"cntlist.rev"_qs));
-        }
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetUsage::read(folder); })
+                    .contains(u"cntlist.rev"_qs));
     }
 };
 
