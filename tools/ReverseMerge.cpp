@@ -410,10 +410,10 @@ int ReverseMerge::usage(const QString &english) const
 // less common one ("shoat"), `rarest` for one neither knows ("spooniness",
 // "besprent"), which follows even a common word of a later sense ("orgy"):
 // a reader who meets it first learns nothing. A phrase is as rare as its
-// rarest word.
-int ReverseMerge::rarity(const QString &english) const
+// rarest word. `used` is usage(english).
+int ReverseMerge::rarity(const QString &english, int used) const
 {
-    if (usage(english) > 0)
+    if (used > 0)
         return 0;
     int largest = 0;
     for (const QString &word : english.toLower().split(u' ', Qt::SkipEmptyParts))
@@ -489,7 +489,7 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
             // Within one sense a rare word follows the common ones:
             // "hundredth" before "centesimal" for "yüzüncü".
             const int used = usage(translation.english);
-            const int rare = rarity(translation.english);
+            const int rare = rarity(translation.english, used);
             return std::make_tuple(rare == rarest, translation.rank / senseRankStep, rare, translation.rank, -used, phrase,
                                    -translation.entries, -translation.weight, translation.english.toLower(),
                                    translation.english);

@@ -88,7 +88,7 @@ private:
 
     bool isEnglishOnly(const QString &word) const;
     int usage(const QString &english) const;
-    int rarity(const QString &english) const;
+    int rarity(const QString &english, int used) const;
     QString byUsage(const QString &sense) const;
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
