@@ -173,6 +173,7 @@ void DatabaseBuild::addFreeDict()
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling, m_englishPhrases);
         for (const FreeDictEntry &entry : englishEntries)
             separatedEntries.push_back(layout.separated(entry));
+        const int writtenApart = respellGluedHeadwords(separatedEntries);
         const CrossReferences references(separatedEntries);
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             m_rows[subject.dictionary] = SubjectGlossaries::glossary(separatedEntries, subject,
@@ -200,10 +201,12 @@ void DatabaseBuild::addFreeDict()
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), runOnRows.begin(), runOnRows.end());
         m_rows[EnglishTurkish].insert(m_rows[EnglishTurkish].end(), variantRows.begin(), variantRows.end());
         m_progress << QStringLiteral("Ana sözcüğünün anlamları eklenen gönderme (bak.): %1; kendi maddesi olan türetilmiş "
-                                     "sözcük ya da deyim: %2, başlıkta sayılan öbür yazılış: %3\n")
+                                     "sözcük ya da deyim: %2, başlıkta sayılan öbür yazılış: %3, WordNet'in ayrı yazdığı "
+                                     "bitişik başlık: %4\n")
                           .arg(followedReferences)
                           .arg(runOnRows.size())
-                          .arg(variantRows.size());
+                          .arg(variantRows.size())
+                          .arg(writtenApart);
     }
 
     auto turkishEnglish = readFreeDict(QStringLiteral("freedict-tur-eng"), QStringLiteral("dict-freedict-tur-eng"),
@@ -218,6 +221,27 @@ void DatabaseBuild::addFreeDict()
         }
         m_turkishEnglish = std::move(*turkishEnglish);
     }
+}
+
+// "hocuspocus" becomes "hocus-pocus", as a headword and as an idiom run on
+// in another entry, unless the dictionary has that headword already.
+int DatabaseBuild::respellGluedHeadwords(std::vector<std::vector<FreeDictEntry>> &separatedEntries) const
+{
+    QSet<QString> headwords;
+    for (const std::vector<FreeDictEntry> &words : separatedEntries)
+        for (const FreeDictEntry &word : words)
+            headwords.insert(word.headword.toLower());
+    int respelled = 0;
+    for (std::vector<FreeDictEntry> &words : separatedEntries) {
+        for (FreeDictEntry &word : words) {
+            const QString apart = m_englishWrittenApart.apart(word.headword, m_englishSpelling);
+            if (apart != word.headword && !headwords.contains(apart.toLower())) {
+                word.headword = apart;
+                ++respelled;
+            }
+        }
+    }
+    return respelled;
 }
 
 void DatabaseBuild::addSpellingReferences()
@@ -376,6 +400,7 @@ void DatabaseBuild::addWordNet()
         m_englishUsage = WordNetUsage::read(folder);
         m_englishSenses = WordNetSenses::read(folder);
         m_englishPhrases = WordNetPhrases::read(folder);
+        m_englishWrittenApart = WordNetSpellings::read(folder);
         std::vector<QStringList> roots;
         for (const SubjectGlossaries::Subject &subject : SubjectGlossaries::subjects())
             roots.push_back(subject.wordNetRoots);

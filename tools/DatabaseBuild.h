@@ -5,6 +5,7 @@
 #include "SourceCache.h"
 #include "SourceNotice.h"
 #include "SpellingDictionary.h"
+#include "WordNetSpellings.h"
 #include "WordNetSenses.h"
 
 #include <QSet>
@@ -41,6 +42,7 @@ private:
                                                            const QString &feeds, QStringList *indexHeadwords);
     void addSpellingReferences();
     void addFreeDict();
+    int respellGluedHeadwords(std::vector<std::vector<FreeDictEntry>> &separatedEntries) const;
     void filterComputingGlossaries();
     void addTurkishEnglish();
     void addSystemCatalogues();
@@ -66,6 +68,7 @@ private:
     QHash<QString, int> m_englishUsage; // WordNetUsage
     QHash<QString, int> m_englishWordListSizes; // WordListSizes
     QSet<QString> m_englishPhrases; // WordNetPhrases
+    WordNetSpellings m_englishWrittenApart;
     WordNetSenses m_englishSenses;
     QHash<int, QSet<QString>> m_subjectNouns; // by glossary: WordNetSubjectNouns
     SourceNotice m_notice;

@@ -183,13 +183,20 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
         text.chop(1);
 
     const QString stem = headword.section(u' ', 0, 0).toLower();
+    const bool phraseHeadword = headword.contains(u' ');
+    const QString glued = phraseHeadword ? QString(headword).remove(u' ').remove(u'-').toLower() : QString();
     QStringList found;
     for (const QString &part : text.split(separators)) {
         // A run-on derivative glued to the rendering ("kırmak abasement"
         // after "abase", "programme program") is English and goes; "program"
-        // after "program" is the Turkish word and stays.
+        // after "program" is the Turkish word and stays. Under a phrase, a
+        // word like its first is a name both languages write ("Kuala Lumpur",
+        // "Bunsen alevi", "montana mumu"), and only the phrase glued is the
+        // headword itself ("afortiori" under "a fortiori").
         QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
         words.removeIf([&](const QString &w) {
+            if (phraseHeadword)
+                return w.toLower() == glued;
             return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
         });
         const QString phrase = words.join(u' ');

@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("Türkçe letters") << QStringList{u"ağaç"_qs} << u"ağaç: tree, wood, wooden, stick, burl, treenail\n"_qs;
         QTest::newRow("İngilizce - Türkçe")
             << QStringList{u"-s"_qs, u"1"_qs, u"bookcase"_qs} << u"bookcase: /bˈʊkkeɪs/\nkitaplık, kitap rafı.\n"_qs;
+        QTest::newRow("a glued name written apart") << QStringList{u"-s"_qs, u"1"_qs, u"New Zealand"_qs}
+                                                    << u"New Zealand: /njˈuːziːlənd/\nYeni Zeland.\n"_qs;
         QTest::newRow("Teknik Terimler")
             << QStringList{u"-s"_qs, u"2"_qs, u"piston"_qs}
             << u"piston: /pˈɪstən/\n(mak.) piston\n"_qs;

@@ -86,6 +86,10 @@ private slots:
         QTest::newRow("repeated") << u"ev, ev"_qs << u"house"_qs << QStringList{u"ev"_qs};
         QTest::newRow("describes the sense before") << u"böyle kumaş dokumak, böyle böyle"_qs << u"twill"_qs
                                                     << QStringList{u"böyle böyle"_qs};
+        QTest::newRow("a name a phrase begins with") << u"montana mumu"_qs << u"montan wax"_qs
+                                                     << QStringList{u"montana mumu"_qs};
+        QTest::newRow("the phrase glued") << u"(fels.) afortiori, daha ziyade"_qs << u"a fortiori"_qs
+                                          << QStringList{u"daha ziyade"_qs};
     }
     void findsTheTurkishRenderingsOfASense()
     {
