@@ -193,10 +193,20 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
         // word like its first is a name both languages write ("Kuala Lumpur",
         // "Bunsen alevi", "montana mumu"), and only the phrase glued is the
         // headword itself ("afortiori" under "a fortiori").
+        // The headword itself with a capital and one blank after it is a
+        // name too ("Mississippi nehri", "Cambridge şehri"); with more
+        // blanks it is the source's capitalised headword before the sense
+        // ("Lesbian   homoseksüel kadın").
+        const QString trimmed = part.trimmed();
+        const bool namesIt = trimmed.front().isUpper() && trimmed.size() > headword.size() + 1
+            && trimmed.startsWith(headword, Qt::CaseInsensitive) && trimmed[headword.size()] == u' '
+            && !trimmed[headword.size() + 1].isSpace();
         QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
         words.removeIf([&](const QString &w) {
             if (phraseHeadword)
                 return w.toLower() == glued;
+            if (namesIt && w.compare(headword, Qt::CaseInsensitive) == 0)
+                return false;
             return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
         });
         const QString phrase = words.join(u' ');

@@ -88,6 +88,10 @@ private slots:
                                                     << QStringList{u"böyle böyle"_qs};
         QTest::newRow("a name a phrase begins with") << u"montana mumu"_qs << u"montan wax"_qs
                                                      << QStringList{u"montana mumu"_qs};
+        QTest::newRow("a name the headword is") << u"Mississippi nehri"_qs << u"mississippi"_qs
+                                                << QStringList{u"Mississippi nehri"_qs};
+        QTest::newRow("the headword set before the sense") << u"Lesbian   homoseksüel kadın, sevici"_qs << u"lesbian"_qs
+                                                           << QStringList{u"homoseksüel kadın"_qs, u"sevici"_qs};
         QTest::newRow("the phrase glued") << u"(fels.) afortiori, daha ziyade"_qs << u"a fortiori"_qs
                                           << QStringList{u"daha ziyade"_qs};
     }
