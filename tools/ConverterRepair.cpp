@@ -256,6 +256,10 @@ FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
         static const QRegularExpression spokenNumber(QStringLiteral(" \\S+/$"));
         repaired.pronunciation.replace(spokenNumber, QStringLiteral("/"));
     }
+    // "emphatic(al)" lost its brackets as "emphaticical": both spellings,
+    // which SpellingVariants sets apart as "emphatic" and "emphatical".
+    static const QRegularExpression doubledEnding(QStringLiteral("^(\\p{L}{3,}ic)ical$"));
+    repaired.headword.replace(doubledEnding, QStringLiteral("\\1, -ical"));
     if (repaired.headword != lettersOnly)
         ++m_counts.headwordLabels;
 

@@ -14,7 +14,8 @@
 // "(kıs.)ım", "aaron's rod" "aaron(s.) rod", "ask" "(ask.)"; it wrote the
 // Turkish ı ş ğ İ Ş Ğ as ý þ ð Ý Þ Ð, the hyphen as U+2010, and "!" as
 // "(I.)", dropped the s of a possessive ("one' wishes"), and left a
-// homograph's number in its headword ("ear(1)"). Which
+// homograph's number in its headword ("ear(1)"), and an optional ending's
+// brackets ("emphaticical" for "emphatic(al)"). Which
 // "(label.)" is a real label and which a word piece is decided from the
 // dictionary's own vocabulary, learnt from its undamaged text.
 class ConverterRepair

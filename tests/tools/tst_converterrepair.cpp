@@ -54,6 +54,8 @@ const std::vector<Case> &cases()
          u"lord"_qs, u"/lˈɔːd/\nefendi. the Lord's Prayer İsa'nın duası"_qs},
         {"apostrophe before Turkish kept", u"doh /dˈəʊ/\n1. do' notası, Berlin' ayıran\n"_qs, u"doh"_qs,
          u"/dˈəʊ/\ndo' notası, Berlin' ayıran"_qs},
+        {"optional ending without its brackets", u"hecticical /hɛktˈɪsɪkəl/\n1. heyecanlı, telaşlı\n"_qs,
+         u"hectic, -ical"_qs, u"/hɛktˈɪsɪkəl/\nheyecanlı, telaşlı"_qs},
         {"hyphen U+2010", u"lampshade /lˈampʃeɪd/\n1. lamp‐shade, abajur\n"_qs, u"lampshade"_qs,
          u"/lˈampʃeɪd/\nlamp-shade, abajur"_qs},
     };
@@ -129,7 +131,7 @@ private slots:
         const ConverterRepair::Counts &counts = m_repair->counts();
         QCOMPARE(counts.letters, 3);        // jail, brother, lampshade
         QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
-        QCOMPARE(counts.headwordLabels, 7); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear
+        QCOMPARE(counts.headwordLabels, 8); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear, hectic
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
         QCOMPARE(counts.possessives, 2);    // accede, lord
     }
