@@ -11,10 +11,21 @@
 
 namespace {
 
+// How much an entry says: of a word's homographs the program shows the one
+// that says most first, as the word's main one.
+qsizetype textLength(const FreeDictEntry &entry)
+{
+    qsizetype length = 0;
+    for (const QString &sense : entry.senses)
+        length += sense.size();
+    return length;
+}
+
 constexpr qsizetype longestRendering = 3; // words
 constexpr int rarest = 2; // ReverseMerge::rarity
 constexpr int senseRankStep = 100;        // a later sense ranks below every place in an earlier one
 constexpr int figurativeRank = 1000 * senseRankStep; // below every plain sense
+constexpr int homographPlace = senseRankStep / 2;     // below every early place of the main homograph's sense
 
 // "well-known" and "well known" are one English word, listed as it comes
 // first.
@@ -286,10 +297,21 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
         if (weighsWords)
             m_weights[englishKey] += static_cast<int>(entry.senses.size());
     }
+    // "pile" the heap is the word readers mean; "pile" the nap, whose entry
+    // gives "tüy" first, is a side homograph, and "tüy" is a feather first.
+    // Of a word's homographs, the one with the most text is its main one,
+    // as the program shows them.
+    QHash<QString, const FreeDictEntry *> mainHomograph;
+    for (const FreeDictEntry &entry : entries) {
+        const FreeDictEntry *&main = mainHomograph[translationKey(QString(entry.headword).remove(homographNumber))];
+        if (!main || textLength(entry) > textLength(*main))
+            main = &entry;
+    }
     for (const FreeDictEntry &entry : entries) {
         const QString english = QString(entry.headword).remove(homographNumber);
         const QString englishKey = translationKey(english);
         const int weight = m_weights.value(englishKey);
+        const int sidePlace = mainHomograph.value(englishKey) == &entry ? 0 : homographPlace;
         QSet<QString> voted; // the Turkish words this entry has counted for
         for (qsizetype sense = 0; sense < entry.senses.size(); ++sense) {
             const QStringList found = renderings(entry.senses[sense], entry.headword);
@@ -307,7 +329,8 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
                 int &votes = article.spellings[turkish];
                 if (!capitalised)
                     ++votes;
-                const int rank = figurative + static_cast<int>(sense) * senseRankStep + static_cast<int>(std::min<qsizetype>(place, senseRankStep - 1));
+                const int rank = figurative + static_cast<int>(sense) * senseRankStep
+                                 + static_cast<int>(std::min<qsizetype>(place + sidePlace, senseRankStep - 1));
                 auto it = article.translations.find(englishKey);
                 if (it == article.translations.end())
                     it = article.translations.insert(englishKey, {english, rank, weight});

@@ -164,6 +164,10 @@ private slots:
             << u"tableland, Plato"_qs;
         QTest::newRow("a plural in -es") << QStringList{u"boxes\nkutu\n"_qs, u"box\nkutu, sandık\n"_qs}
                                          << u"kutu"_qs << u"box"_qs;
+        QTest::newRow("a side homograph after the main one")
+            << QStringList{u"pile\n1. yığın, küme\n2. büyük meblağ\n3. çok büyük bina\n"_qs, u"pile\n1. tüy\n2. kuş tüyü\n"_qs,
+                           u"feather\ntüy, kuş tüyü\n"_qs}
+            << u"tüy"_qs << u"feather, pile"_qs;
     }
     void listsTheCentralSenseFirst()
     {
