@@ -16,3 +16,11 @@ if [[ -z "${display:-}" ]]; then
   exit 1
 fi
 DISPLAY=":$display" "$@"
+status=$?
+# A failed test shows what its server said too: a server that died midway
+# looks to the test like a display it cannot open.
+if ((status != 0)); then
+  kill -0 "$server" 2>/dev/null || echo "Xvfb :$display ended before the test did" >&2
+  cat "$dir/log" >&2
+fi
+exit "$status"
