@@ -524,13 +524,15 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
         for (auto it = article.translations.cbegin(); it != article.translations.cend(); ++it)
             if (!named.contains(it.key()))
                 missing.push_back(*it);
-        auto key = [this](const Translation &translation) {
+        const QSet<QString> confirmed = m_confirmed.value(fold(merged.headword));
+        auto key = [this, &confirmed](const Translation &translation) {
             const bool phrase = translation.english.contains(u' ');
             // Within one sense a rare word follows the common ones:
             // "hundredth" before "centesimal" for "yüzüncü".
             const int used = usage(translation.english);
             const int rare = rarity(translation.english, used);
-            return std::make_tuple(rare == rarest, translation.rank / senseRankStep, rare, translation.rank, -used, phrase,
+            const bool unconfirmed = !confirmed.contains(translationKey(translation.english));
+            return std::make_tuple(rare == rarest, translation.rank / senseRankStep, rare, translation.rank, unconfirmed, -used, phrase,
                                    -translation.entries, -translation.weight, translation.english.toLower(),
                                    translation.english);
         };

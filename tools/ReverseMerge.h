@@ -46,7 +46,9 @@ public:
     // words for its Turkish headword (TurkishWordNet). Of the words it
     // confirms, the one readers meet most often leads, when they meet it
     // more often than the word that would lead otherwise ("encourage" before
-    // "incite" for "teşvik etmek"); the rest keep their order.
+    // "incite" for "teşvik etmek"). Of words that give the Turkish one as
+    // soon, a confirmed one goes before those it does not confirm, however
+    // often readers meet them ("root" before "race" for "kök").
     void confirmWith(const std::vector<FreeDictEntry> &entries);
 
     // One row per Turkish headword, in the order of the headwords. Spellings

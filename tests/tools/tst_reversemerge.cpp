@@ -236,20 +236,21 @@ private slots:
     {
         ReverseMerge merge(english(), turkish(),
                            {{u"encourage"_qs, 66}, {u"incite"_qs, 4}, {u"foster"_qs, 30}, {u"tear"_qs, 4}, {u"rend"_qs, 0},
-                            {u"rip"_qs, 9}, {u"now and then"_qs, 3}});
+                            {u"rip"_qs, 9}, {u"now and then"_qs, 3}, {u"race"_qs, 36}, {u"root"_qs, 19}});
         merge.addEnglishTurkish(parsed({u"incite\nteşvik etmek\n"_qs, u"foster\n1. beslemek\n2. teşvik etmek\n"_qs,
                                         u"encourage\n1. cesaret vermek\n2. teşvik etmek\n"_qs, u"tear\nyırtmak\n"_qs,
                                         u"rend\nyırtmak\n"_qs, u"rip\n1. sökmek\n2. yırtmak\n"_qs,
                                         u"every once in a while\narada bir\n"_qs, u"now and then\n1. ara sıra\n2. arada bir\n"_qs,
-                                        u"ever\n1. hep\n2. arada bir\n"_qs}));
+                                        u"ever\n1. hep\n2. arada bir\n"_qs, u"race\nkök, zencefil kökü\n"_qs, u"root\nkök\n"_qs}));
         merge.addEnglishTurkish(parsed({u"unpick\nsökmek\n"_qs}));
         merge.confirmWith(parsed({u"teşvik etmek\n1. encourage, foster\n2. hearten\n"_qs, u"yırtmak\n1. tear, rip\n"_qs,
-                                  u"sökmek\nunpick\n"_qs, u"arada bir\nnow and then\n"_qs}));
+                                  u"sökmek\nunpick\n"_qs, u"arada bir\nnow and then\n"_qs, u"kök\nroot, stem\n"_qs}));
         const auto rows = merge.rows();
         QCOMPARE(meaningOf(rows, u"teşvik etmek"_qs), u"encourage, incite, foster"_qs);
         QCOMPARE(meaningOf(rows, u"yırtmak"_qs), u"tear, rip, rend"_qs);   // the lead is confirmed too
         QCOMPARE(meaningOf(rows, u"sökmek"_qs), u"rip, unpick"_qs);        // the confirmed word is rarer
         QCOMPARE(meaningOf(rows, u"arada bir"_qs), u"now and then, every once in a while, ever"_qs);
+        QCOMPARE(meaningOf(rows, u"kök"_qs), u"root, race"_qs); // as central, the confirmed word leads though rarer
     }
 
     // The Turkish–English source lists a sense's words alphabetically.
