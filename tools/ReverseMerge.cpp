@@ -248,6 +248,19 @@ QString ReverseMerge::byUsage(const QString &sense) const
     return words.join(QStringLiteral(", "));
 }
 
+// The Turkish–English source's words of a sense, in the order of usage,
+// with those KeNet gives first: "ekmek" is "bread, loaf", "bilet" "ticket,
+// note, bill", though readers meet "loaf" and "note" more often.
+QString ReverseMerge::confirmedFirst(const QString &sense, const QSet<QString> &confirmed)
+{
+    if (confirmed.isEmpty() || sense.contains(u'(') || sense.contains(u';'))
+        return sense;
+    QStringList words = sense.split(QStringLiteral(", "));
+    std::stable_partition(words.begin(), words.end(),
+                          [&confirmed](const QString &word) { return confirmed.contains(translationKey(word)); });
+    return words.join(QStringLiteral(", "));
+}
+
 void ReverseMerge::addWhereMissing(const std::vector<FreeDictEntry> &entries)
 {
     for (const FreeDictEntry &entry : entries) {
@@ -519,12 +532,15 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
     std::vector<DictionaryRow> rows;
     for (const Article &article : mergedSpellings()) {
         FreeDictEntry merged{withNamesCapitalised(article.headword()), article.pronunciation, article.senses};
+        const QSet<QString> confirmed = m_confirmed.value(fold(merged.headword));
+        if (!article.turkishEnglishSpelling.isEmpty())
+            for (QString &sense : merged.senses)
+                sense = confirmedFirst(sense, confirmed);
         const QSet<QString> named = namedWords(article.senses);
         std::vector<Translation> missing;
         for (auto it = article.translations.cbegin(); it != article.translations.cend(); ++it)
             if (!named.contains(it.key()))
                 missing.push_back(*it);
-        const QSet<QString> confirmed = m_confirmed.value(fold(merged.headword));
         auto key = [this, &confirmed](const Translation &translation) {
             const bool phrase = translation.english.contains(u' ');
             // Within one sense a rare word follows the common ones:

@@ -48,7 +48,9 @@ public:
     // more often than the word that would lead otherwise ("encourage" before
     // "incite" for "teşvik etmek"). Of words that give the Turkish one as
     // soon, a confirmed one goes before those it does not confirm, however
-    // often readers meet them ("root" before "race" for "kök").
+    // often readers meet them ("root" before "race" for "kök"), and in a
+    // sense of the Turkish–English source the words it confirms go first
+    // ("ekmek": "bread, loaf").
     void confirmWith(const std::vector<FreeDictEntry> &entries);
 
     // One row per Turkish headword, in the order of the headwords. Spellings
@@ -92,6 +94,7 @@ private:
     int usage(const QString &english) const;
     int rarity(const QString &english, int used) const;
     QString byUsage(const QString &sense) const;
+    static QString confirmedFirst(const QString &sense, const QSet<QString> &confirmed);
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;

@@ -256,12 +256,16 @@ private slots:
     // The Turkish–English source lists a sense's words alphabetically.
     void ordersTheTurkishEnglishSensesByUsage()
     {
-        ReverseMerge merge(english(), turkish(), {{u"cold"_qs, 90}, {u"chilly"_qs, 4}, {u"name"_qs, 300}});
+        ReverseMerge merge(english(), turkish(),
+                           {{u"cold"_qs, 90}, {u"chilly"_qs, 4}, {u"name"_qs, 300}, {u"loaf"_qs, 12}, {u"bread"_qs, 9}});
         merge.addTurkishEnglish(parsed({u"soğuk /soːˈʊk/\n1. bleak, chilly, cold\n2. (mec.) aloof, distant\n"_qs,
-                                        u"isim /ˈisɪm/\nappellation, name\n"_qs}));
+                                        u"isim /ˈisɪm/\nappellation, name\n"_qs, u"ekmek /ɛkmˈɛk/\nbread, loaf\n"_qs}));
+        // Another source's words go first: readers meet "loaf" more often.
+        merge.confirmWith(parsed({u"ekmek\nbread, staff of life\n"_qs}));
         const auto rows = merge.rows();
         QCOMPARE(meaningOf(rows, u"soğuk"_qs), u"/soːˈʊk/\n1. cold, chilly, bleak\n2. (mec.) aloof, distant"_qs);
         QCOMPARE(meaningOf(rows, u"isim"_qs), u"/ˈisɪm/\nname, appellation"_qs);
+        QCOMPARE(meaningOf(rows, u"ekmek"_qs), u"/ɛkmˈɛk/\nbread, loaf"_qs);
     }
 
     void keepsHeadwordsApartWhereTheSourceDoes()
