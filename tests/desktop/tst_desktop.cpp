@@ -85,10 +85,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_login1->hasLine(u"ready"_qs), 10000);
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.toUtf8());
 
-        m_trayer = std::make_unique<PeerProcess>(
-            QStringLiteral("trayer"), QStringList{u"--edge"_qs, u"top"_qs, u"--align"_qs, u"right"_qs, u"--widthtype"_qs,
-                                                  u"pixel"_qs, u"--width"_qs, u"100"_qs, u"--height"_qs, u"24"_qs});
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows({u"--class"_qs, u"trayer"_qs}).isEmpty(), 10000);
+        // Under the sanitizers, with the database build beside it, trayer now
+        // and then could not open the display its Xvfb had just named, and
+        // nothing else failed; a tray host that ends at once is started again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_trayer = std::make_unique<PeerProcess>(
+                QStringLiteral("trayer"), QStringList{u"--edge"_qs, u"top"_qs, u"--align"_qs, u"right"_qs, u"--widthtype"_qs,
+                                                      u"pixel"_qs, u"--width"_qs, u"100"_qs, u"--height"_qs, u"24"_qs});
+            if (QTest::qWaitFor([] { return !visibleWindows({u"--class"_qs, u"trayer"_qs}).isEmpty(); }, 10000))
+                break;
+        }
+        QVERIFY(!visibleWindows({u"--class"_qs, u"trayer"_qs}).isEmpty());
     }
 
     void init()

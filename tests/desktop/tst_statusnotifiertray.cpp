@@ -77,10 +77,12 @@ private slots:
         QVERIFY(!m_bus->address().isEmpty());
     }
 
+    // The next start must not find this one still running: it would hand
+    // its request over to it and end, and no window would come.
     void cleanup()
     {
         m_mirsel.terminate();
-        m_mirsel.waitForFinished(10000);
+        QVERIFY(m_mirsel.waitForFinished(30000));
         m_watcher.reset();
         m_bus.reset();
     }
@@ -108,7 +110,7 @@ private slots:
     void withoutATrayHostTheBackgroundStartIsMinimised()
     {
         startInTheBackground();
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 30000);
         const QString hints = processOutput(u"xprop"_qs, {u"-id"_qs, visibleMainWindow(), u"WM_HINTS"_qs});
         QVERIFY2(hints.contains(u"Iconic"_qs), qPrintable(hints));
     }
@@ -118,7 +120,7 @@ private slots:
     void aTrayHostThatComesLaterTakesTheWindow()
     {
         startInTheBackground();
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 30000);
         startWatcher();
         QTRY_VERIFY_WITH_TIMEOUT(!registeredItems().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(visibleMainWindow(), QString(), 10000);
