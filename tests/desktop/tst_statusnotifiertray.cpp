@@ -82,9 +82,14 @@ private slots:
     void cleanup()
     {
         m_mirsel.terminate();
-        QVERIFY(m_mirsel.waitForFinished(30000));
+        const bool ended = m_mirsel.waitForFinished(30000);
+        if (!ended) {
+            m_mirsel.kill();
+            m_mirsel.waitForFinished(5000);
+        }
         m_watcher.reset();
         m_bus.reset();
+        QVERIFY2(ended, "the program did not end on SIGTERM");
     }
 
     // A click on the icon arrives as Activate, which Qt reports as Trigger.
