@@ -203,13 +203,13 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
         // after "program" is the Turkish word and stays. Under a phrase, a
         // word like its first is a name both languages write ("Kuala Lumpur",
         // "Bunsen alevi", "montana mumu"), and only the phrase glued is the
-        // headword itself ("afortiori" under "a fortiori").
-        // The headword itself with a capital and one blank after it is a
-        // name too ("Mississippi nehri", "Cambridge şehri"); with more
-        // blanks it is the source's capitalised headword before the sense
-        // ("Lesbian   homoseksüel kadın").
+        // headword itself ("afortiori" under "a fortiori"). The headword
+        // itself with a capital and one blank after it is a name too
+        // ("Mississippi nehri", "Cambridge şehri"); with more blanks it is
+        // the source's capitalised headword before the sense ("Lesbian
+        // homoseksüel kadın" with three blanks).
         const QString trimmed = part.trimmed();
-        const bool namesIt = trimmed.front().isUpper() && trimmed.size() > headword.size() + 1
+        const bool namesIt = !phraseHeadword && !trimmed.isEmpty() && trimmed.front().isUpper() && trimmed.size() > headword.size() + 1
             && trimmed.startsWith(headword, Qt::CaseInsensitive) && trimmed[headword.size()] == u' '
             && !trimmed[headword.size() + 1].isSpace();
         QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
@@ -493,15 +493,13 @@ QString ReverseMerge::withNamesCapitalised(const QString &headword) const
 // The place in the English entries speaks for how central a word is, but a
 // rare word that gives the Turkish one first ("incite", "peregrination")
 // would lead; a common one that another source agrees on is the safer start.
-void ReverseMerge::leadWithConfirmed(const QString &headword, std::vector<Translation> &translations) const
+void ReverseMerge::leadWithConfirmed(const QSet<QString> &confirmed, std::vector<Translation> &translations) const
 {
-    const auto confirmed = m_confirmed.constFind(fold(headword));
-    if (confirmed == m_confirmed.cend() || translations.empty()
-        || confirmed->contains(translationKey(translations.front().english)))
+    if (confirmed.isEmpty() || translations.empty() || confirmed.contains(translationKey(translations.front().english)))
         return;
     auto lead = translations.begin();
     for (auto it = translations.begin(); it != translations.end(); ++it)
-        if (confirmed->contains(translationKey(it->english)) && usage(it->english) > usage(lead->english))
+        if (confirmed.contains(translationKey(it->english)) && usage(it->english) > usage(lead->english))
             lead = it;
     std::rotate(translations.begin(), lead, lead + 1);
 }
@@ -560,7 +558,7 @@ std::vector<DictionaryRow> ReverseMerge::rows() const
         std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (size_t i = 0; i < keyed.size(); ++i)
             missing[i] = std::move(keyed[i].second);
-        leadWithConfirmed(merged.headword, missing);
+        leadWithConfirmed(confirmed, missing);
         leadWithCognate(merged.headword, missing);
         QSet<QString> listed = named;
         for (const Translation &translation : missing)

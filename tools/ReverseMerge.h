@@ -98,7 +98,7 @@ private:
     QString withNamesCapitalised(const QString &headword) const;
     QString fold(const QString &spelling) const;
     std::vector<Article> mergedSpellings() const;
-    void leadWithConfirmed(const QString &headword, std::vector<Translation> &translations) const;
+    void leadWithConfirmed(const QSet<QString> &confirmed, std::vector<Translation> &translations) const;
     void leadWithCognate(const QString &headword, std::vector<Translation> &translations) const;
 
     const SpellingDictionary &m_english;

@@ -84,6 +84,8 @@ private slots:
         QTest::newRow("abbreviation spelt out") << u"(kıs.) Bachelor of Arts"_qs << u"ab"_qs << QStringList{};
         QTest::newRow("digits and signs") << u"3 kat, %5, kat"_qs << u"ply"_qs << QStringList{u"kat"_qs};
         QTest::newRow("repeated") << u"ev, ev"_qs << u"house"_qs << QStringList{u"ev"_qs};
+        QTest::newRow("an empty part between commas") << u"ev, , konut"_qs << u"house"_qs
+                                                      << QStringList{u"ev"_qs, u"konut"_qs};
         QTest::newRow("describes the sense before") << u"böyle kumaş dokumak, böyle böyle"_qs << u"twill"_qs
                                                     << QStringList{u"böyle böyle"_qs};
         QTest::newRow("a name a phrase begins with") << u"montana mumu"_qs << u"montan wax"_qs
