@@ -147,14 +147,15 @@ void DatabaseBuild::addFreeDict()
         m_progress << QStringLiteral("Tarama hataları (madde): yanlış okunmuş başlık harfleri %1, bitişik yazılmış "
                                      "birleşik sözcükler %2, satır sonunda bölünmüş sözcükler %3, l ya da ı yerine I %4, "
                                      "Türkçe harf yerine düz harf (ı ğ ş ç ü ö) %5, benzerine okunmuş harf %6, "
-                                     "boşlukla bölünmüş sözcükler %7\n")
+                                     "boşlukla bölünmüş sözcükler %7, harf yerine rakam ya da büyük harf %8\n")
                           .arg(scanned.misreadHeadwords)
                           .arg(scanned.gluedCompounds)
                           .arg(scanned.splitWords)
                           .arg(scanned.misreadCapitalI)
                           .arg(scanned.misreadTurkishLetters)
                           .arg(scanned.misreadLookAlikes)
-                          .arg(scanned.blankSplitWords);
+                          .arg(scanned.blankSplitWords)
+                          .arg(scanned.misreadDigitsAndCapitals);
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
                                      "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5, çizgisiz ek %6, "

@@ -198,6 +198,38 @@ public:
         return {};
     }
 
+    // The source set two blanks, which end a run-on word, inside an idiom
+    // too: "tazminat. make  amends for özür dilemek" is the idiom "make
+    // amends for", not a word "make" with the senses "amends for özür
+    // dilemek". Two blanks after a sentence's English words that do not
+    // begin as the headword, and before the headword as a word of its own,
+    // are closed to one.
+    QString withIdiomBlanksClosed(const QString &sense, const QString &headword) const
+    {
+        QString out = sense;
+        for (qsizetype blanks = out.indexOf(u"  "); blanks > 0; blanks = out.indexOf(u"  ", blanks + 1)) {
+            qsizetype after = blanks;
+            while (after < out.size() && out[after] == u' ')
+                ++after;
+            const qsizetype headwordEnd = after + headword.size();
+            if (!QStringView(out).mid(after).startsWith(headword, Qt::CaseInsensitive)
+                || (headwordEnd < out.size() && out[headwordEnd] != u' '))
+                continue;
+            const qsizetype sentence = out.lastIndexOf(u". ", blanks);
+            if (sentence < 0)
+                continue;
+            const QStringList words = out.mid(sentence + 2, blanks - sentence - 2).split(u' ', Qt::SkipEmptyParts);
+            const QStringView stem = QStringView(headword).left(stemLength);
+            if (words.isEmpty() || std::any_of(words.begin(), words.end(), [&](const QString &word) {
+                    return word.startsWith(stem, Qt::CaseInsensitive) || !(particleOrPronoun(word) || m_english.contains(word))
+                           || m_turkish.contains(word);
+                }))
+                continue;
+            out.remove(blanks, after - blanks - 1);
+        }
+        return out;
+    }
+
 private:
     // The senses often begin with the idiom's first word, which Turkish
     // spells alike: "normal distribution normal eğriyle gösterilen frekans
@@ -283,7 +315,7 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) co
     };
     const IdiomWords idioms(m_english, m_turkish, m_phrases);
     for (qsizetype index = 0; index < entry.senses.size(); ++index) {
-        const QString &sense = entry.senses[index];
+        const QString sense = idioms.withIdiomBlanksClosed(entry.senses[index], entry.headword);
         qsizetype last = 0;
         for (qsizetype from = 0;;) {
             const RunOn word = nextDerivedWord(sense, from, entry.headword);

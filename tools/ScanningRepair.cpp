@@ -59,6 +59,22 @@ const Misreadings &lookAlikeReadings()
     return readings;
 }
 
+// Digits and capitals the scanner read for the lower-case letters they
+// look like inside a word: "gü1üş" is gülüş, "kuma51" kumaşı, "tel3şçı"
+// telâşçı, "iSi" işi. A capital at a word's start is a name's or a
+// sentence's; I is read by correctedCapitalI.
+const QHash<QChar, QString> &digitAndCapitalReadings()
+{
+    static const QHash<QChar, QString> readings = {
+        {u'1', QStringLiteral("lıi")}, {u'5', QStringLiteral("şs")}, {u'3', QStringLiteral("â")},
+        {u'0', QStringLiteral("oö")},  {u'S', QStringLiteral("şs")}, {u'C', QStringLiteral("çc")},
+        {u'O', QStringLiteral("öo")},  {u'U', QStringLiteral("üu")}, {u'G', QStringLiteral("ğg")},
+    };
+    return readings;
+}
+// More misread letters in one word than this give too many readings to tell.
+constexpr qsizetype mostMisreadLetters = 4;
+
 // A word the scanner read without its dots lost at most three; one with
 // more plain letters than this has too many readings to tell.
 constexpr int mostLettersLost = 3;
@@ -71,6 +87,7 @@ constexpr int closeSetRepeats = 3;
 
 constexpr qsizetype shortestRepairable = 4;
 constexpr qsizetype shortestLookAlikeRepair = 5;
+constexpr qsizetype shortestDigitRepair = 3;
 constexpr qsizetype shortestCompoundPart = 3;
 
 // Short words that stand inside a compound ("mother-of-pearl") or end one
@@ -333,6 +350,42 @@ QString ScanningRepair::correctedCapitalI(const QString &text) const
     });
 }
 
+QString ScanningRepair::correctedDigitsAndCapitals(const QString &text) const
+{
+    // A run of letters and digits with a lower-case letter beside a digit,
+    // or before a capital: "cm3" and "Fe2" are read too, and stay, since no
+    // reading of them is a word.
+    static const QRegularExpression word(
+        QStringLiteral("(?<![\\p{L}\\d'’-])(?=[\\p{L}\\d]*(?:\\p{Ll}[\\dSCOUG]|\\d\\p{Ll}))[\\p{L}\\d]{%1,}(?![\\p{L}\\d'’-])")
+            .arg(shortestDigitRepair));
+    if (m_turkish.isEmpty())
+        return text;
+    return withWordsCorrected(text, word, [this](const QString &found) -> QString {
+        std::vector<qsizetype> misread;
+        for (qsizetype at = 0; at < found.size(); ++at)
+            if (digitAndCapitalReadings().contains(found[at]) && (found[at].isDigit() || (at > 0 && found.front().isLower())))
+                misread.push_back(at);
+        if (misread.empty() || misread.size() > size_t(mostMisreadLetters))
+            return found;
+        QSet<QString> readings;
+        std::function<void(size_t, QString)> read = [&](size_t index, QString reading) {
+            if (index == misread.size()) {
+                // The reference spells most words that the source writes
+                // with â without it: "telaşçı".
+                if (isWord(reading) || (reading.contains(u'â') && isWord(QString(reading).replace(u'â', u'a'))))
+                    readings.insert(reading);
+                return;
+            }
+            for (QChar letter : digitAndCapitalReadings().value(found[misread[index]])) {
+                reading[misread[index]] = letter;
+                read(index + 1, reading);
+            }
+        };
+        read(0, found);
+        return readings.size() == 1 ? *readings.begin() : found;
+    });
+}
+
 QString ScanningRepair::correctedTurkishLetters(const QString &text) const
 {
     static const QRegularExpression word(QStringLiteral("(?<![\\p{L}\\d'’-])\\p{Ll}{%1,}(?![\\p{L}\\d'’-])").arg(shortestRepairable));
@@ -440,6 +493,7 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 
     bool joined = false;
     bool capitalI = false;
+    bool digitsAndCapitals = false;
     bool turkishLetters = false;
     bool lookAlikes = false;
     bool blankJoined = false;
@@ -448,8 +502,10 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
         joined |= lineEndsJoined != sense;
         const QString unsplit = joinedBlankSplits(lineEndsJoined);
         blankJoined |= unsplit != lineEndsJoined;
-        const QString withLetterL = correctedCapitalI(unsplit);
-        capitalI |= withLetterL != unsplit;
+        const QString withLetters = correctedDigitsAndCapitals(unsplit);
+        digitsAndCapitals |= withLetters != unsplit;
+        const QString withLetterL = correctedCapitalI(withLetters);
+        capitalI |= withLetterL != withLetters;
         const QString withTurkishLetters = correctedTurkishLetters(withLetterL);
         turkishLetters |= withTurkishLetters != withLetterL;
         sense = correctedLookAlikes(withTurkishLetters, entry.headword);
@@ -458,6 +514,7 @@ std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
     m_counts.splitWords += joined;
     m_counts.blankSplitWords += blankJoined;
     m_counts.misreadCapitalI += capitalI;
+    m_counts.misreadDigitsAndCapitals += digitsAndCapitals;
     m_counts.misreadTurkishLetters += turkishLetters;
     m_counts.misreadLookAlikes += lookAlikes;
 

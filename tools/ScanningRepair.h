@@ -22,6 +22,9 @@
 // - words split by a blank ("effemi nately", "ha reketi", "uygu lama"),
 //   joined when a half is no word of either reference and the joined word
 //   is one (with Turkish endings);
+// - a digit or a capital read for the letter it looks like inside meanings
+//   ("gü1üş", "kuma51", "tel3şçı", "iSi"), corrected when exactly one
+//   reading is a known word (with Turkish endings);
 // - a capital I read for l, ı or i inside meanings ("öIçüsü", "Istırap"),
 //   corrected when exactly one reading is a known word;
 // - Turkish letters read as plain ones inside meanings ("yapllan",
@@ -45,6 +48,7 @@ public:
         int splitWords = 0;
         int blankSplitWords = 0;
         int misreadCapitalI = 0;
+        int misreadDigitsAndCapitals = 0;
         int misreadTurkishLetters = 0;
         int misreadLookAlikes = 0;
     };
@@ -63,6 +67,7 @@ public:
     QStringList compoundSpellings(const QString &headword) const;
     QString joinedSplits(const QString &text) const;
     QString joinedBlankSplits(const QString &text) const;
+    QString correctedDigitsAndCapitals(const QString &text) const;
     QString correctedCapitalI(const QString &text) const;
     QString correctedTurkishLetters(const QString &text) const;
     // A word that spells the entry's own headword is the borrowed word itself ("toman").

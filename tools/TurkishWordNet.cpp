@@ -49,12 +49,33 @@ QStringList linkedSynsets(QByteArrayView line)
     return linked;
 }
 
+// An element's symbol, its atomic number or a numeral names the thing
+// rather than translating it: "plutonium, Pu, atomic number 94", "five
+// hundred, 500, D".
+bool isSymbolOrNumeral(const QString &word)
+{
+    static const QRegularExpression symbol(QStringLiteral("^(?:\\p{Lu}\\p{Ll}?|\\d+|atomic number \\d+)$"));
+    return symbol.match(word).hasMatch();
+}
+
+// A synset's words without its symbols and numerals, unless they are all it has.
+QStringList withoutSymbols(QStringList words)
+{
+    if (!std::all_of(words.begin(), words.end(), isSymbolOrNumeral))
+        words.removeIf(isSymbolOrNumeral);
+    return words;
+}
+
 bool isTurkishHeadword(const QString &word, const QStringList &english)
 {
     if (word.isEmpty() || !word.front().isLetterOrNumber()
         || std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || c.isPunct() || c.isSpace(); }))
         return false;
-    return !(word.front().isUpper() && english.contains(word));
+    // KeNet lists an element's symbol lower-cased among its Turkish words: "pu", "ba".
+    return !(word.front().isUpper() && english.contains(word))
+           && std::none_of(english.begin(), english.end(), [&word](const QString &translation) {
+                  return isSymbolOrNumeral(translation) && translation.compare(word, Qt::CaseInsensitive) == 0;
+              });
 }
 
 template<typename Visit>
@@ -118,7 +139,7 @@ std::vector<FreeDictEntry> TurkishWordNet::parse(const QByteArray &turkish, cons
         const char partOfSpeech = pos.isEmpty() || pos.front().isEmpty() ? 'n'
             : pos.front() == u"b"                                      ? 'r'
                                                                        : pos.front().front().toLatin1();
-        EnglishSynset synset{{}, senses.wordsMetIn(partOfSpeech, words)};
+        EnglishSynset synset{{}, withoutSymbols(senses.wordsMetIn(partOfSpeech, words))};
         for (const WordNetSenses::Word &word : words)
             synset.words.append(word.lemma);
         englishSynsets.insert(id.front(), synset);

@@ -16,7 +16,9 @@ namespace TurkishWordNet {
 
 // One entry per Turkish word, its senses the English words of each synset it
 // is linked to that readers meet in that sense (WordNetSenses), in the
-// synsets' own order. A placeholder ("(özel isim)"), a
+// synsets' own order, without an element's symbol, its atomic number or a
+// numeral where the synset has a word ("plutonium", not "Pu, atomic number
+// 94"). A placeholder ("(özel isim)"), a
 // tagged corpus's token ("-lrb-", "$"), a number and a Latin name that the
 // English synset spells alike ("Clupeidae") are no Turkish headwords.
 // Throws RuntimeError naming a file that is missing or unreadable.

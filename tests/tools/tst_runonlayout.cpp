@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -96,6 +96,15 @@ private slots:
         QTest::newRow("a phrase in a list of idioms that share their senses")
             << u"brush"_qs << u"süpürmek. brush aside brush away bir kenara itmek"_qs
             << u"süpürmek. brush aside\n• brush away: bir kenara itmek"_qs;
+        QTest::newRow("two blanks slipped into an idiom") << u"amends"_qs
+            << u"(çoğ.) tazminat. make  amends for özür dilemek\naf dilemek"_qs
+            << u"(çoğ.) tazminat.\n• make amends for: özür dilemek; af dilemek"_qs;
+        QTest::newRow("two blanks slipped before the headword")
+            << u"age"_qs << u"yaş. chronological  age kronolojik yaş."_qs << u"yaş.\n• chronological age: kronolojik yaş."_qs;
+        QTest::newRow("two blanks before a word derived from the headword stay")
+            << u"amends"_qs << u"tazminat. make  amendsful borç"_qs << u"tazminat.\n• make: amendsful borç"_qs;
+        QTest::newRow("two blanks after a Turkish word stay")
+            << u"age"_qs << u"yaş. tam  age uygun"_qs << u"yaş.\n• tam: age uygun"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }

@@ -156,6 +156,29 @@ private slots:
         QCOMPARE(ScanningRepair(english(), turkish, {}).correctedCapitalI(text), corrected);
     }
 
+    void correctsADigitOrCapitalReadForALetter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("1 for l") << u"gü1üş, 1ayık"_qs << u"gülüş, layık"_qs;
+        QTest::newRow("5 for ş and 1 for ı, with an ending") << u"kuma51 boyama"_qs << u"kumaşı boyama"_qs;
+        QTest::newRow("3 for â, which the reference leaves out") << u"tel3şçı"_qs << u"telâşçı"_qs;
+        QTest::newRow("a capital inside a word") << u"boyama iSi"_qs << u"boyama işi"_qs;
+        QTest::newRow("a unit") << u"5 cm3"_qs << u"5 cm3"_qs;
+        QTest::newRow("a name's capital") << u"McCarthy"_qs << u"McCarthy"_qs;
+        QTest::newRow("two readings are words") << u"k1l"_qs << u"k1l"_qs;
+        QTest::newRow("too short") << u"a1"_qs << u"a1"_qs;
+    }
+    void correctsADigitOrCapitalReadForALetter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, corrected);
+        const SpellingDictionary turkish = SpellingDictionary::fromText(
+            u"0\ngülüş\nlayık\nkumaş/1\ntelaşçı\nişi\nkil\nkıl\nboyama\n"_qs,
+            u"LANG tr_TR\nFLAG num\nSFX 1 Y 1\nSFX 1 0 ı .\n"_qs);
+        QCOMPARE(ScanningRepair(english(), turkish, {}).correctedDigitsAndCapitals(text), corrected);
+    }
+
     void correctsATurkishLetterReadAsAPlainOne_data()
     {
         QTest::addColumn<QString>("text");

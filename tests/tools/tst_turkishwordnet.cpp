@@ -22,6 +22,9 @@ private slots:
             "<SYNSET><ID>ENG31-4-n</ID><SYNONYM><LITERAL>Clupeidae<SENSE>0</SENSE></LITERAL>"
             "<LITERAL>family Clupeidae<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
             "<SYNSET><ID>ENG31-5-n</ID><SYNONYM><LITERAL>R&amp;D<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "<SYNSET><ID>ENG31-6-n</ID><SYNONYM><LITERAL>plutonium<SENSE>0</SENSE></LITERAL><LITERAL>Pu<SENSE>0</SENSE>"
+            "</LITERAL><LITERAL>atomic number 94<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
+            "<SYNSET><ID>ENG31-7-n</ID><SYNONYM><LITERAL>A<SENSE>0</SENSE></LITERAL></SYNONYM></SYNSET>\n"
             "</SYNSETS>\n";
         const QByteArray turkish =
             "<SYNSETS>\n"
@@ -41,6 +44,11 @@ private slots:
             "<ILR>ENG31-4-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
             "<SYNSET><ID>TUR10-5</ID><SYNONYM><LITERAL>Ar&amp;Ge<SENSE>1</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-5-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            // An element, its symbol lower-cased as a Turkish word; a synset of a symbol alone.
+            "<SYNSET><ID>TUR10-7</ID><SYNONYM><LITERAL>plütonyum<SENSE>1</SENSE></LITERAL>"
+            "<LITERAL>pu<SENSE>1</SENSE></LITERAL></SYNONYM><ILR>ENG31-6-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
+            "<SYNSET><ID>TUR10-8</ID><SYNONYM><LITERAL>a harfi<SENSE>1</SENSE></LITERAL></SYNONYM>"
+            "<ILR>ENG31-7-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
             // Linked only loosely, or to nothing known: no entry.
             "<SYNSET><ID>TUR10-6</ID><SYNONYM><LITERAL>kuşlak<SENSE>1</SENSE></LITERAL></SYNONYM>"
             "<ILR>ENG31-1-n<TYPE>NEAR_SYNONYM</TYPE></ILR><ILR>ENG31-99-n<TYPE>SYNONYM</TYPE></ILR></SYNSET>\n"
@@ -51,6 +59,8 @@ private slots:
             {u"çırçıplak"_qs, QString(), {u"naked, au naturel"_qs}},
             {u"ringagiller"_qs, QString(), {u"Clupeidae, family Clupeidae"_qs}},
             {u"Ar&Ge"_qs, QString(), {u"R&D"_qs}},
+            {u"plütonyum"_qs, QString(), {u"plutonium"_qs}},
+            {u"a harfi"_qs, QString(), {u"A"_qs}},
         };
         const std::vector<FreeDictEntry> entries = TurkishWordNet::parse(turkish, english, WordNetSenses());
         QCOMPARE(entries.size(), expected.size());
