@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -18,7 +19,14 @@ struct RunOn
     qsizetype senseStart = 0;
     QString headword;
     bool afterStop = false; // the full stop at `start` ends the text before
+    QString listedBefore;   // a word listed before the headword, with the same senses
 };
+
+const QRegularExpression &stressMark()
+{
+    static const QRegularExpression mark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
+    return mark;
+}
 
 // After a full stop any words; after a blank only a word that begins as the
 // headword does ("karşılama equivalently  eşdeğer olarak"), with two blanks
@@ -28,7 +36,6 @@ struct RunOn
 RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headword)
 {
     static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
-    static const QRegularExpression stressMark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
     const QStringView stem = QStringView(headword).left(stemLength);
     for (;;) {
         const QRegularExpressionMatch match = runOn.match(sense, from);
@@ -36,9 +43,31 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
             return {};
         const bool afterStop = sense[match.capturedStart()] == u'.';
         if (afterStop || match.capturedView(1).startsWith(stem, Qt::CaseInsensitive))
-            return {match.capturedStart(), match.capturedEnd(), match.captured(1).remove(stressMark), afterStop};
+            return {match.capturedStart(), match.capturedEnd(), match.captured(1).remove(stressMark()), afterStop, QString()};
         from = match.capturedStart() + 1;
     }
+}
+
+// "arid. arid'ity, aridness  kuraklık": two derived words share their
+// senses, the first followed by a comma. `word` found the second; the first
+// is taken along when it begins as the headword does and `isEnglish`.
+RunOn withWordListedBefore(const QString &sense, qsizetype from, RunOn word, const QString &headword,
+                           const std::function<bool(const QString &)> &isEnglish)
+{
+    static const QRegularExpression listed(QStringLiteral("(?:^|\\.\\s+|\\s)([\\p{L}'’-]+),$"));
+    if (word.afterStop)
+        return word;
+    const QRegularExpressionMatch match = listed.match(QStringView(sense).left(word.start));
+    const QString before = match.captured(1).remove(stressMark());
+    if (!match.hasMatch() || match.capturedStart() < from
+        || !before.startsWith(QStringView(headword).left(stemLength), Qt::CaseInsensitive) || !isEnglish(before))
+        return word;
+    word.start = match.capturedStart();
+    word.afterStop = sense[word.start] == u'.';
+    // "Negress, negress": the word with and without its capital is one.
+    if (before.compare(word.headword, Qt::CaseInsensitive) != 0)
+        word.listedBefore = before;
+    return word;
 }
 
 QSet<QString> wordSet(QStringView blankSeparated)
@@ -182,7 +211,7 @@ public:
     {
         if (from == 0 && atStart) {
             if (const qsizetype end = idiomEnd(sense, 0, headword, false); end >= 0)
-                return {0, end + 1, sense.left(end), false};
+                return {0, end + 1, sense.left(end), false, QString()};
         }
         for (qsizetype at = sense.indexOf(u' ', from); at >= 0; at = sense.indexOf(u' ', at + 1)) {
             const bool afterStop = at > 0 && sense[at - 1] == u'.';
@@ -193,7 +222,7 @@ public:
                                || contains(wordBefore(sense, at))))
                 continue;
             if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
-                return {afterStop ? at - 1 : at, end + 1, sense.mid(begin, end - begin), afterStop};
+                return {afterStop ? at - 1 : at, end + 1, sense.mid(begin, end - begin), afterStop, QString()};
         }
         return {};
     }
@@ -314,11 +343,14 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) co
             entries.back().senses.append(sense);
     };
     const IdiomWords idioms(m_english, m_turkish, m_phrases);
+    const auto isEnglish = [this](const QString &word) { return m_english.contains(word) && !m_turkish.contains(word); };
+    std::vector<size_t> sharingSenses; // entries whose senses are those of the entry after them
     for (qsizetype index = 0; index < entry.senses.size(); ++index) {
         const QString sense = idioms.withIdiomBlanksClosed(entry.senses[index], entry.headword);
         qsizetype last = 0;
         for (qsizetype from = 0;;) {
-            const RunOn word = nextDerivedWord(sense, from, entry.headword);
+            const RunOn word = withWordListedBefore(sense, from, nextDerivedWord(sense, from, entry.headword),
+                                                    entry.headword, isEnglish);
             const RunOn idiom = idioms.nextIdiom(sense, from, entry.headword, index > 0);
             const RunOn *next = &word;
             if (idiom.start >= 0 && (word.start < 0 || idiom.start < word.start))
@@ -326,11 +358,17 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) co
             if (next->start < 0)
                 break;
             addSense(sense.mid(last, next->start - last) + (next->afterStop ? QStringLiteral(".") : QString()));
+            if (!next->listedBefore.isEmpty()) {
+                sharingSenses.push_back(entries.size());
+                entries.push_back({next->listedBefore, QString(), {}});
+            }
             entries.push_back({next->headword, QString(), {}});
             from = last = next->senseStart;
         }
         addSense(sense.mid(last));
     }
+    for (const size_t sharing : sharingSenses)
+        entries[sharing].senses = entries[sharing + 1].senses;
     return entries;
 }
 
@@ -338,7 +376,14 @@ QString RunOnLayout::laidOut(const std::vector<FreeDictEntry> &entries)
 {
     QStringList lines{entries.front().meaning()};
     lines.removeAll(QString());
-    for (auto runOn = entries.begin() + 1; runOn != entries.end(); ++runOn)
-        lines.append(QStringLiteral("• %1: %2").arg(runOn->headword, runOn->senses.join(QStringLiteral("; "))));
+    // Run-on words that share their senses share a line: "• aridity, aridness: kuraklık".
+    QStringList headwords;
+    for (auto runOn = entries.begin() + 1; runOn != entries.end(); ++runOn) {
+        headwords.append(runOn->headword);
+        if (runOn + 1 != entries.end() && !runOn->senses.isEmpty() && (runOn + 1)->senses == runOn->senses)
+            continue;
+        lines.append(QStringLiteral("• %1: %2").arg(headwords.join(QStringLiteral(", ")), runOn->senses.join(QStringLiteral("; "))));
+        headwords.clear();
+    }
     return lines.join(u'\n');
 }

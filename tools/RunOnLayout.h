@@ -24,12 +24,14 @@ public:
 
     // The headword with its own senses, then each run-on entry (a derived
     // word with its stress mark dropped, or an idiom that begins with the
-    // headword) with the senses that follow it.
+    // headword) with the senses that follow it. Two derived words listed
+    // with a comma ("arid'ity, aridness  kuraklık") are two entries with the
+    // same senses.
     std::vector<FreeDictEntry> separated(const FreeDictEntry &entry) const;
 
     // The meaning of an entry given as `separated` gives it: its own senses
     // numbered, then each run-on entry on a line of its own: "• abruptly:
-    // birdenbire; terslikle".
+    // birdenbire; terslikle", entries in a row with the same senses on one.
     static QString laidOut(const std::vector<FreeDictEntry> &separated);
 
 private:

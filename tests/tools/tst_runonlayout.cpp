@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -105,6 +105,11 @@ private slots:
             << u"amends"_qs << u"tazminat. make  amendsful borç"_qs << u"tazminat.\n• make: amendsful borç"_qs;
         QTest::newRow("two blanks after a Turkish word stay")
             << u"age"_qs << u"yaş. tam  age uygun"_qs << u"yaş.\n• tam: age uygun"_qs;
+        QTest::newRow("two derived words listed with a comma")
+            << u"arid"_qs << u"kurak. arid'ity, aridness  kuraklık, çoraklık"_qs
+            << u"kurak.\n• aridity, aridness: kuraklık, çoraklık"_qs;
+        QTest::newRow("a Turkish word listed before a derived word")
+            << u"anatomical"_qs << u"anatomik, anatomy  anatomi"_qs << u"anatomik,\n• anatomy: anatomi"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
