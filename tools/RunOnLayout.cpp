@@ -48,25 +48,53 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
     }
 }
 
-// "arid. arid'ity, aridness  kuraklık": two derived words share their
-// senses, the first followed by a comma. `word` found the second; the first
-// is taken along when it begins as the headword does and `isEnglish`.
+// "arid. arid'ity, aridness  kuraklık", "arc lamp, arc light  ark lambası":
+// two run-on words or phrases share their senses, the first followed by a
+// comma. `word` found the second; the first, of up to three words, is taken
+// along when it begins as the headword does and each of its words
+// `isEnglish`.
 RunOn withWordListedBefore(const QString &sense, qsizetype from, RunOn word, const QString &headword,
                            const std::function<bool(const QString &)> &isEnglish)
 {
-    static const QRegularExpression listed(QStringLiteral("(?:^|\\.\\s+|\\s)([\\p{L}'’-]+),$"));
+    constexpr qsizetype longestListed = 3; // words
+    static const QRegularExpression listed(QStringLiteral("(?:^|(?<=\\s))([\\p{L}'’-]+(?: [\\p{L}'’-]+){0,%1}),$")
+                                               .arg(longestListed - 1));
     if (word.afterStop)
         return word;
-    const QRegularExpressionMatch match = listed.match(QStringView(sense).left(word.start));
-    const QString before = match.captured(1).remove(stressMark());
-    if (!match.hasMatch() || match.capturedStart() < from
-        || !before.startsWith(QStringView(headword).left(stemLength), Qt::CaseInsensitive) || !isEnglish(before))
+    const QStringView before = QStringView(sense).left(word.start);
+    const QRegularExpressionMatch match = listed.match(before);
+    if (!match.hasMatch())
         return word;
-    word.start = match.capturedStart();
-    word.afterStop = sense[word.start] == u'.';
+    // The longest run of words that fits, from the comma back.
+    const QStringList words = match.captured(1).split(u' ');
+    QString found;
+    qsizetype foundStart = -1;
+    for (qsizetype count = 1; count <= words.size(); ++count) {
+        const QStringList tail = words.mid(words.size() - count);
+        const QString written = tail.join(u' ');
+        const QString phrase = QString(written).remove(stressMark());
+        const bool english = std::all_of(tail.begin(), tail.end(),
+                                         [&](const QString &part) { return isEnglish(QString(part).remove(stressMark())); });
+        // A phrase does not take the whole text before: "coma comatose,
+        // comatous  komada" is the sense "coma", then two derived words.
+        const qsizetype start = before.size() - 1 - written.size();
+        if (english && phrase.startsWith(QStringView(headword).left(stemLength), Qt::CaseInsensitive) && start >= from
+            && (count == 1 || !QStringView(sense).mid(from, start - from).trimmed().isEmpty())) {
+            found = phrase;
+            foundStart = start;
+        }
+    }
+    if (found.isEmpty())
+        return word;
+    // Back to the blank before it, or the stop that ends the text before.
+    qsizetype start = foundStart;
+    while (start > 0 && sense[start - 1].isSpace())
+        --start;
+    word.afterStop = start > 0 && sense[start - 1] == u'.';
+    word.start = word.afterStop ? start - 1 : start;
     // "Negress, negress": the word with and without its capital is one.
-    if (before.compare(word.headword, Qt::CaseInsensitive) != 0)
-        word.listedBefore = before;
+    if (found.compare(word.headword, Qt::CaseInsensitive) != 0)
+        word.listedBefore = found;
     return word;
 }
 

@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -108,6 +108,12 @@ private slots:
         QTest::newRow("two derived words listed with a comma")
             << u"arid"_qs << u"kurak. arid'ity, aridness  kuraklık, çoraklık"_qs
             << u"kurak.\n• aridity, aridness: kuraklık, çoraklık"_qs;
+        QTest::newRow("two phrases listed with a comma")
+            << u"arc"_qs << u"kavis. arc lamp, arc light  ark lambası"_qs << u"kavis.\n• arc lamp, arc light: ark lambası"_qs;
+        QTest::newRow("a sense of the headword before two derived words")
+            << u"coma"_qs << u"coma comatose, comatous  komada"_qs << u"coma\n• comatose, comatous: komada"_qs;
+        QTest::newRow("the same word with a capital listed first")
+            << u"arid"_qs << u"kurak. Aridness, aridness  kuraklık"_qs << u"kurak.\n• aridness: kuraklık"_qs;
         QTest::newRow("a Turkish word listed before a derived word")
             << u"anatomical"_qs << u"anatomik, anatomy  anatomi"_qs << u"anatomik,\n• anatomy: anatomi"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
