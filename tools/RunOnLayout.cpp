@@ -42,8 +42,9 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
         if (!match.hasMatch())
             return {};
         const bool afterStop = sense[match.capturedStart()] == u'.';
-        if (afterStop || match.capturedView(1).startsWith(stem, Qt::CaseInsensitive))
-            return {match.capturedStart(), match.capturedEnd(), match.captured(1).remove(stressMark()), afterStop, QString()};
+        const QString word = match.captured(1).remove(stressMark()); // "hab'itableness"
+        if (afterStop || word.startsWith(stem, Qt::CaseInsensitive))
+            return {match.capturedStart(), match.capturedEnd(), word, afterStop, QString()};
         from = match.capturedStart() + 1;
     }
 }
@@ -52,7 +53,7 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
 // two run-on words or phrases share their senses, the first followed by a
 // comma. `word` found the second; the first, of up to three words, is taken
 // along when it begins as the headword does and each of its words
-// `isEnglish`.
+// `isEnglish` or carries a stress mark.
 RunOn withWordListedBefore(const QString &sense, qsizetype from, RunOn word, const QString &headword,
                            const std::function<bool(const QString &)> &isEnglish)
 {
@@ -73,8 +74,10 @@ RunOn withWordListedBefore(const QString &sense, qsizetype from, RunOn word, con
         const QStringList tail = words.mid(words.size() - count);
         const QString written = tail.join(u' ');
         const QString phrase = QString(written).remove(stressMark());
-        const bool english = std::all_of(tail.begin(), tail.end(),
-                                         [&](const QString &part) { return isEnglish(QString(part).remove(stressMark())); });
+        // Only the source's English headwords carry its stress marks: "excre'tive".
+        const bool english = std::all_of(tail.begin(), tail.end(), [&](const QString &part) {
+            return part.contains(stressMark()) || isEnglish(part);
+        });
         // A phrase does not take the whole text before: "coma comatose,
         // comatous  komada" is the sense "coma", then two derived words.
         const qsizetype start = before.size() - 1 - written.size();

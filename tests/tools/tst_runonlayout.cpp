@@ -108,6 +108,9 @@ private slots:
         QTest::newRow("two derived words listed with a comma")
             << u"arid"_qs << u"kurak. arid'ity, aridness  kuraklık, çoraklık"_qs
             << u"kurak.\n• aridity, aridness: kuraklık, çoraklık"_qs;
+        QTest::newRow("stress marks in two derived words listed with a comma")
+            << u"excrete"_qs << u"ifraz etmek. boşaltım excre'tive, ex'cretory  ifraz eden"_qs
+            << u"ifraz etmek. boşaltım\n• excretive, excretory: ifraz eden"_qs;
         QTest::newRow("two phrases listed with a comma")
             << u"arc"_qs << u"kavis. arc lamp, arc light  ark lambası"_qs << u"kavis.\n• arc lamp, arc light: ark lambası"_qs;
         QTest::newRow("a sense of the headword before two derived words")
