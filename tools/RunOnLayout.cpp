@@ -151,6 +151,7 @@ public:
         QStringList words;
         qsizetype end = at;
         bool headwordMet = false;
+        bool derivedMet = false; // after the first word, one derived from the headword: "relative humidity"
         while (words.size() <= longestIdiom) {
             qsizetype wordEnd = end;
             while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
@@ -174,6 +175,7 @@ public:
                 || beginsSensesAgain(words, word))
                 break;
             headwordMet |= headwordForm;
+            derivedMet |= !words.isEmpty() && isDerivedFrom(word, headword);
             words.append(word.toLower());
             end = wordEnd;
             if (end + 1 >= sense.size() || sense[end] != u' ')
@@ -185,7 +187,7 @@ public:
         const QString idiom = u' ' + words.join(u' ') + u' ';
         const bool sensesFollow = end + 1 < sense.size() && sense[end] == u' ' && sense[end + 1] != u' ';
         const QString spaced = u' ' + headword.toLower() + u' ';
-        const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : headwordMet);
+        const bool holdsHeadword = words.size() >= 2 && (headwordFirst ? idiom.startsWith(spaced) : headwordMet || derivedMet);
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
             return phraseEnd(sense, at, headword);
@@ -320,6 +322,12 @@ private:
             return false;
         const QStringView ending = QStringView(word).mid(headword.size());
         return ending.isEmpty() || ending == u"s" || ending == u"es";
+    }
+
+    // An English word that begins with the whole headword: "humidity" under "humid".
+    bool isDerivedFrom(const QString &word, const QString &headword) const
+    {
+        return word.size() > headword.size() && word.startsWith(headword, Qt::CaseInsensitive) && contains(word);
     }
 
     // An English word that begins as the headword does and is not the

@@ -7,10 +7,10 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs});
     return layout;
 }
@@ -119,6 +119,10 @@ private slots:
             << u"arid"_qs << u"kurak. Aridness, aridness  kuraklık"_qs << u"kurak.\n• aridness: kuraklık"_qs;
         QTest::newRow("a Turkish word listed before a derived word")
             << u"anatomical"_qs << u"anatomik, anatomy  anatomi"_qs << u"anatomik,\n• anatomy: anatomi"_qs;
+        QTest::newRow("a word derived from the headword inside an idiom")
+            << u"humid"_qs << u"nemli. relative humidity nispi nem."_qs << u"nemli.\n• relative humidity: nispi nem."_qs;
+        QTest::newRow("a derived word, then one Turkish spells too")
+            << u"fold"_qs << u"katlamak. folding bed açılır karyola"_qs << u"katlamak.\n• folding bed: açılır karyola"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
