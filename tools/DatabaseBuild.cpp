@@ -295,23 +295,31 @@ void DatabaseBuild::filterComputingGlossaries()
         sharedWords += shared.size();
         rows.insert(rows.end(), shared.begin(), shared.end());
         std::stable_sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
-        // Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
-        for (const DictionaryRow &row : rows) {
-            QStringList renderings = row.meaning.split(QStringLiteral(", "));
-            for (QString &rendering : renderings)
-                rendering = filter.dictionaryForm(row.headword, rendering);
-            m_computingTerms.push_back({row.headword, QString(), {renderings.join(QStringLiteral(", "))}});
-        }
+        readBackwards(filter, rows);
     }
+    readBackwards(filter, filter.ordinaryWords());
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
-                                 "parça %3, kod adı %4, çevrilmemiş %5; terimlerin ortak ilk sözcüklerinden eklenen terim %6\n")
+                                 "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6; terimlerin ortak "
+                                 "ilk sözcüklerinden eklenen terim %7\n")
                       .arg(filter.dropped(Verdict::Message))
                       .arg(filter.dropped(Verdict::Command))
                       .arg(filter.dropped(Verdict::Fragment))
                       .arg(filter.dropped(Verdict::Code))
                       .arg(filter.dropped(Verdict::Untranslated))
+                      .arg(filter.dropped(Verdict::OrdinaryWord))
                       .arg(sharedWords);
+}
+
+// Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
+void DatabaseBuild::readBackwards(const GlossaryFilter &filter, const std::vector<DictionaryRow> &rows)
+{
+    for (const DictionaryRow &row : rows) {
+        QStringList renderings = row.meaning.split(QStringLiteral(", "));
+        for (QString &rendering : renderings)
+            rendering = filter.dictionaryForm(row.headword, rendering);
+        m_computingTerms.push_back({row.headword, QString(), {renderings.join(QStringLiteral(", "))}});
+    }
 }
 
 // Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one

@@ -2,6 +2,7 @@
 
 #include "DatabaseFile.h"
 #include "FreeDictEntry.h"
+#include "GlossaryFilter.h"
 #include "SourceCache.h"
 #include "SourceNotice.h"
 #include "SpellingDictionary.h"
@@ -44,6 +45,7 @@ private:
     void addFreeDict();
     int respellGluedHeadwords(std::vector<std::vector<FreeDictEntry>> &separatedEntries) const;
     void filterComputingGlossaries();
+    void readBackwards(const GlossaryFilter &filter, const std::vector<DictionaryRow> &rows);
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();

@@ -34,6 +34,24 @@ bool isFunctionWord(const QString &word)
     return words.contains(word);
 }
 
+// An adverb or a word of the calendar alone is no computing term, though an
+// interface translates it and FOLDOC lists a few as commands or names: "sun"
+// → "paz", "yesterday" → "dün", "always" → "her zaman".
+bool isOrdinaryWordAlone(const QStringList &lowerWords)
+{
+    static const QSet<QString> words = [] {
+        const QStringList list = QStringLiteral(
+            "about above after again always before below between both down during each either else every inside less "
+            "more never next no none now off other outside over since through today tomorrow toward towards under up "
+            "where yes yesterday "
+            "january february march april may june july august september october november december "
+            "jan feb mar apr jun jul aug sep sept oct nov dec "
+            "monday tuesday wednesday thursday friday saturday sunday mon tue wed thu fri sat sun").split(u' ');
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return lowerWords.size() == 1 && words.contains(lowerWords.front());
+}
+
 // "clicks the button": an article inside makes a clause of a text.
 bool isArticle(const QString &word)
 {
@@ -228,6 +246,10 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         || (phrase && (isVerbWithEnding(turkishWords.last(), aorist) || isVerbWithEnding(turkishWords.last(), past)
                        || isAuxiliaryInTheAorist(turkishWords.last()))))
         return Verdict::Message;
+    // FOLDOC's "at" and "by" are commands; the catalogues translate the
+    // words ("zaman", "tarafından").
+    if (isOrdinaryWordAlone(lowerWords) || (listed && isFunctionWord(english)))
+        return Verdict::OrdinaryWord;
     if (listed)
         return Verdict::Term;
     if (std::any_of(words.begin(), words.end(), looksLikeCode) || std::any_of(turkishWords.begin(), turkishWords.end(), hasCapitalInside)
@@ -255,6 +277,8 @@ std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow
             kept.push_back(std::move(row));
         else
             ++m_dropped[static_cast<size_t>(verdict)];
+        if (verdict == Verdict::OrdinaryWord)
+            m_ordinaryWords.push_back(row);
     }
     return kept;
 }

@@ -18,7 +18,7 @@
 class GlossaryFilter
 {
 public:
-    enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, Count };
+    enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, OrdinaryWord, Count };
 
     // `vocabulary`: lower-cased headwords of a computing dictionary (FOLDOC).
     GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish);
@@ -30,6 +30,10 @@ public:
     // the English word, unless that is the Turkish word as well ("program").
     Verdict judge(DictionaryRow &row) const;
     std::vector<DictionaryRow> terms(const std::vector<DictionaryRow> &rows);
+    // The rows `terms` left out as a word of grammar or of the calendar
+    // ("next" → "sonraki"): no terms, but the catalogues translate them as
+    // the language does, and Türkçe–İngilizce reads them backwards.
+    const std::vector<DictionaryRow> &ordinaryWords() const { return m_ordinaryWords; }
     // Words the glossary has only inside its terms, as terms of their own:
     // "software" → "yazılım" where "software source name" is "yazılım
     // kaynağı ismi", "software surfaces" "yazılım yüzeyleri", and so on.
@@ -50,4 +54,5 @@ private:
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     std::array<int, static_cast<size_t>(Verdict::Count)> m_dropped{};
+    std::vector<DictionaryRow> m_ordinaryWords;
 };

@@ -12,7 +12,7 @@ namespace {
 const SpellingDictionary &english()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\nrun\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
+        u"0\nrun\nup\narrow\nalways\nsun\nfor\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
         "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
@@ -68,6 +68,10 @@ private slots:
         QTest::newRow("placeholder cut out") << u"find only in"_qs << u"sadece şundaki alan"_qs << V::Fragment << QString();
         QTest::newRow("ends in a function word") << u"insert as"_qs << u"şu olarak ekle"_qs << V::Fragment << QString();
         QTest::newRow("single letter") << u"green a"_qs << u"yeşil a"_qs << V::Fragment << QString();
+        QTest::newRow("a word of grammar alone") << u"always"_qs << u"her zaman"_qs << V::OrdinaryWord << QString();
+        QTest::newRow("a weekday's abbreviation") << u"Sun"_qs << u"Paz"_qs << V::OrdinaryWord << QString();
+        QTest::newRow("a function word FOLDOC lists") << u"for"_qs << u"geçerlilik"_qs << V::OrdinaryWord << QString();
+        QTest::newRow("a word of grammar in a term") << u"up arrow"_qs << u"yukarı ok"_qs << V::Term << u"yukarı ok"_qs;
         QTest::newRow("mixed case") << u"NnCcEeOoQq"_qs << u"NnCcEeOoQq karakterleri"_qs << V::Code << QString();
         QTest::newRow("code name") << u"fflush failed"_qs << u"fflush başarısız"_qs << V::Message << QString();
         QTest::newRow("unknown word") << u"MERGERR table"_qs << u"MERGERR tablosu"_qs << V::Code << QString();
@@ -96,7 +100,7 @@ private slots:
         QFETCH(QString, turkish);
         QFETCH(GlossaryFilter::Verdict, verdict);
         QFETCH(QString, meaning);
-        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs}, ::english(), ::turkish());
+        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs}, ::english(), ::turkish());
         DictionaryRow row{english, turkish};
         QCOMPARE(filter.judge(row), verdict);
         if (verdict == GlossaryFilter::Verdict::Term)
@@ -123,10 +127,13 @@ private slots:
         GlossaryFilter filter({}, english(), turkish());
         const auto kept = filter.terms({{u"server"_qs, u"sunucu"_qs},
                                         {u"getting updates"_qs, u"güncellemeler alınıyor"_qs},
-                                        {u"insert as"_qs, u"şu olarak ekle"_qs}});
+                                        {u"insert as"_qs, u"şu olarak ekle"_qs},
+                                        {u"always"_qs, u"her zaman"_qs}});
         QCOMPARE(kept, (std::vector<DictionaryRow>{{u"server"_qs, u"sunucu"_qs}}));
         QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Message), 1);
         QCOMPARE(filter.dropped(GlossaryFilter::Verdict::Fragment), 1);
+        // Left out of the glossary, kept to be read backwards.
+        QCOMPARE(filter.ordinaryWords(), (std::vector<DictionaryRow>{{u"always"_qs, u"her zaman"_qs}}));
     }
 
     void findsWordsTheTermsShare()
