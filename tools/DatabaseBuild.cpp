@@ -214,7 +214,7 @@ void DatabaseBuild::addFreeDict()
                                        QStringLiteral("FreeDict Türkçe-İngilizce: %1").arg(caption(TurkishEnglish)),
                                        nullptr);
     if (turkishEnglish) {
-        const GluedPhrases glued(m_englishSpelling, m_englishTurkish);
+        const GluedPhrases glued(m_englishSpelling, m_englishTurkish, m_englishWrittenApart);
         for (FreeDictEntry &entry : *turkishEnglish) {
             entry.headword = ConverterRepair::repairLetters(entry.headword);
             for (QString &sense : entry.senses)

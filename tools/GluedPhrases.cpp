@@ -17,8 +17,9 @@ QString wordsOnly(const QString &text)
 
 } // namespace
 
-GluedPhrases::GluedPhrases(const SpellingDictionary &english, const std::vector<FreeDictEntry> &englishTurkish)
-    : m_english(english)
+GluedPhrases::GluedPhrases(const SpellingDictionary &english, const std::vector<FreeDictEntry> &englishTurkish,
+                           const WordNetSpellings &writtenApart)
+    : m_english(english), m_writtenApart(writtenApart)
 {
     QStringList texts;
     for (const FreeDictEntry &entry : englishTurkish)
@@ -54,7 +55,22 @@ QString GluedPhrases::spaced(const QString &word) const
                 break;
         }
     }
-    return phrases.size() == 1 ? phrases.front() : word;
+    if (phrases.size() == 1)
+        return phrases.front();
+    return isOneLetterOff(word) ? word : m_writtenApart.apart(word, m_english);
+}
+
+// "cypres" lost an s of "cypress"; it is no "cy pres".
+bool GluedPhrases::isOneLetterOff(const QString &word) const
+{
+    for (qsizetype at = 0; at <= word.size(); ++at) {
+        if (at < word.size() && m_english.contains(QString(word).remove(at, 1)))
+            return true;
+        for (char16_t letter = u'a'; letter <= u'z'; ++letter)
+            if (m_english.contains(QString(word).insert(at, QChar(letter))))
+                return true;
+    }
+    return false;
 }
 
 QString GluedPhrases::spacedSense(const QString &sense) const

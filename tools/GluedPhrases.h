@@ -2,6 +2,7 @@
 
 #include "FreeDictEntry.h"
 #include "SpellingDictionary.h"
+#include "WordNetSpellings.h"
 
 #include <QString>
 #include <vector>
@@ -11,11 +12,15 @@
 // "UnitedStatesofAmerica". A glued phrase is taken apart where it splits
 // into words the English reference knows in exactly one way that the
 // English–Turkish source writes as a phrase somewhere ("lay hold of");
-// "colour" would split into "col our", which it never writes.
+// "colour" would split into "col our", which it never writes. One that does
+// not split so takes WordNet's spelling when WordNet writes its letters
+// apart one way only ("excathedra" is "ex cathedra", "movietheatre" "movie
+// theatre"), unless a letter more or less makes it a word ("cypres").
 class GluedPhrases
 {
 public:
-    GluedPhrases(const SpellingDictionary &english, const std::vector<FreeDictEntry> &englishTurkish);
+    GluedPhrases(const SpellingDictionary &english, const std::vector<FreeDictEntry> &englishTurkish,
+                 const WordNetSpellings &writtenApart);
 
     // The phrase `word` glues, or `word` itself.
     QString spaced(const QString &word) const;
@@ -23,6 +28,9 @@ public:
     QString spacedSense(const QString &sense) const;
 
 private:
+    bool isOneLetterOff(const QString &word) const;
+
     const SpellingDictionary &m_english;
+    const WordNetSpellings &m_writtenApart;
     QString m_phrases; // every headword and sense, lower-cased, words between single blanks
 };
