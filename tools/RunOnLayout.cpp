@@ -10,6 +10,9 @@ namespace {
 
 // A run-on word derived from the headword begins as the headword does.
 constexpr qsizetype stemLength = 4;
+// An English word of an idiom is no shorter: "le" is a Turkish ending cut off
+// by a blank, "bu" the Turkish "this".
+constexpr qsizetype shortestWord = 3;
 
 // Where a run-on entry stands in a sense: the text before it ends at
 // `start`, its own senses begin at `senseStart`.
@@ -24,7 +27,8 @@ struct RunOn
 
 const QRegularExpression &stressMark()
 {
-    static const QRegularExpression mark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})"));
+    // Not a contraction's: "I'll", "you're", "we've".
+    static const QRegularExpression mark(QStringLiteral("(?<=\\p{L})'(?=\\p{Ll}{2})(?!(?:ll|re|ve)\\b)"));
     return mark;
 }
 
@@ -47,6 +51,15 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
             return {match.capturedStart(), match.capturedEnd(), word, afterStop, QString()};
         from = match.capturedStart() + 1;
     }
+}
+
+// An idiom's first word without its stress mark; a later word keeps its
+// apostrophe ("o'er").
+QString withoutFirstStressMark(QString idiom)
+{
+    const qsizetype blank = idiom.indexOf(u' ');
+    const QString first = idiom.left(blank < 0 ? idiom.size() : blank);
+    return idiom.replace(0, first.size(), QString(first).remove(stressMark()));
 }
 
 // "arid. arid'ity, aridness  kuraklık", "arc lamp, arc light  ark lambası":
@@ -122,7 +135,6 @@ public:
 
     bool contains(const QString &word) const
     {
-        constexpr qsizetype shortestWord = 3; // "le" is a Turkish ending cut off by a blank
         return particleOrPronoun(word)
                || (word.size() >= shortestWord && m_english.contains(word) && !m_turkish.contains(word));
     }
@@ -156,7 +168,9 @@ public:
             qsizetype wordEnd = end;
             while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
                 ++wordEnd;
-            const QString word = sense.mid(end, wordEnd - end);
+            // The first word may be a derived one with its stress mark: "temporar'iness geçicilik".
+            const QString word = words.isEmpty() ? sense.mid(end, wordEnd - end).remove(stressMark())
+                                                 : sense.mid(end, wordEnd - end);
             const bool headwordForm = isFormOf(word, headword);
             // A pronoun or an auxiliary with a capital begins an example
             // sentence ("When did you see him last", "This is good enough for
@@ -168,8 +182,10 @@ public:
             // after it, such a word is the senses' ("clean up tam temizlemek").
             // A capital begins an example sentence ("He had better go. Gitse
             // iyi olur"), not an idiom.
+            // After a derived word, a short one is the Turkish senses' ("demographics bu bilgiye ait").
             const bool leadsUp = !headwordFirst && !headwordMet && !word.isEmpty() && word.front().isLower()
-                                 && m_english.contains(word);
+                                 && m_english.contains(word)
+                                 && (word.size() >= shortestWord || !beginsWithDerivedWord(words, headword));
             if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp)
                 || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1)))
                 || beginsSensesAgain(words, word))
@@ -244,7 +260,7 @@ public:
     {
         if (from == 0 && atStart) {
             if (const qsizetype end = idiomEnd(sense, 0, headword, false); end >= 0)
-                return {0, end + 1, sense.left(end), false, QString()};
+                return {0, end + 1, withoutFirstStressMark(sense.left(end)), false, QString()};
         }
         for (qsizetype at = sense.indexOf(u' ', from); at >= 0; at = sense.indexOf(u' ', at + 1)) {
             const bool afterStop = at > 0 && sense[at - 1] == u'.';
@@ -255,7 +271,8 @@ public:
                                || contains(wordBefore(sense, at))))
                 continue;
             if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
-                return {afterStop ? at - 1 : at, end + 1, sense.mid(begin, end - begin), afterStop, QString()};
+                return {afterStop ? at - 1 : at, end + 1, withoutFirstStressMark(sense.mid(begin, end - begin)), afterStop,
+                        QString()};
         }
         return {};
     }

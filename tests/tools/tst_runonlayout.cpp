@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -123,6 +123,11 @@ private slots:
             << u"humid"_qs << u"nemli. relative humidity nispi nem."_qs << u"nemli.\n• relative humidity: nispi nem."_qs;
         QTest::newRow("a derived word, then one Turkish spells too")
             << u"fold"_qs << u"katlamak. folding bed açılır karyola"_qs << u"katlamak.\n• folding bed: açılır karyola"_qs;
+        QTest::newRow("a stress-marked derived word, one blank before its senses")
+            << u"temporary"_qs << u"geçici. temporar'iness geçicilik."_qs << u"geçici.\n• temporariness: geçicilik."_qs;
+        QTest::newRow("a derived word, then a short word Turkish spells too")
+            << u"demography"_qs << u"demografi. demograph'ics bu bilgiye ait."_qs
+            << u"demografi.\n• demographics: bu bilgiye ait."_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
