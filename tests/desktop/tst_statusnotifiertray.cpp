@@ -81,15 +81,26 @@ private slots:
     // its request over to it and end, and no window would come.
     void cleanup()
     {
-        m_mirsel.terminate();
-        const bool ended = m_mirsel.waitForFinished(30000);
-        if (!ended) {
-            m_mirsel.kill();
-            m_mirsel.waitForFinished(5000);
+        // A program that ended by itself (handing its request to another
+        // copy, or failing) is not one that ignored SIGTERM; its own words
+        // tell which.
+        const bool runningToTheEnd = m_mirsel.state() != QProcess::NotRunning;
+        bool ended = true;
+        if (runningToTheEnd) {
+            m_mirsel.terminate();
+            ended = m_mirsel.waitForFinished(30000);
+            if (!ended) {
+                m_mirsel.kill();
+                m_mirsel.waitForFinished(5000);
+            }
         }
+        const QByteArray said = m_mirsel.readAllStandardError() + m_mirsel.readAllStandardOutput();
         m_watcher.reset();
         m_bus.reset();
-        QVERIFY2(ended, "the program did not end on SIGTERM");
+        QVERIFY2(runningToTheEnd, qPrintable(u"the program ended before the test did, exit code %1: %2"_qs
+                                                 .arg(m_mirsel.exitCode())
+                                                 .arg(QString::fromLocal8Bit(said))));
+        QVERIFY2(ended, qPrintable(u"the program did not end on SIGTERM: "_qs + QString::fromLocal8Bit(said)));
     }
 
     // A click on the icon arrives as Activate, which Qt reports as Trigger.
