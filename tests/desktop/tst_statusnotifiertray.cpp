@@ -54,6 +54,13 @@ class TestStatusNotifierTray : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher->hasLine(u"ready"_qs), 10000);
     }
 
+    // Waits no longer than the program runs: one that could not start fails the test at once.
+    void waitForVisibleWindow()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty() || m_mirsel.state() == QProcess::NotRunning, 30000);
+        QVERIFY2(m_mirsel.state() != QProcess::NotRunning, m_mirsel.readAllStandardError().constData());
+    }
+
     QStringList registeredItems() const { return m_watcher->lines().filter(QRegularExpression(u"^item "_qs)); }
 
 private slots:
@@ -126,7 +133,9 @@ private slots:
     void withoutATrayHostTheBackgroundStartIsMinimised()
     {
         startInTheBackground();
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 30000);
+        waitForVisibleWindow();
+        if (QTest::currentTestFailed())
+            return;
         const QString hints = processOutput(u"xprop"_qs, {u"-id"_qs, visibleMainWindow(), u"WM_HINTS"_qs});
         QVERIFY2(hints.contains(u"Iconic"_qs), qPrintable(hints));
     }
@@ -136,7 +145,9 @@ private slots:
     void aTrayHostThatComesLaterTakesTheWindow()
     {
         startInTheBackground();
-        QTRY_VERIFY_WITH_TIMEOUT(!visibleMainWindow().isEmpty(), 30000);
+        waitForVisibleWindow();
+        if (QTest::currentTestFailed())
+            return;
         startWatcher();
         QTRY_VERIFY_WITH_TIMEOUT(!registeredItems().isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(visibleMainWindow(), QString(), 10000);
