@@ -171,7 +171,7 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.rejoinedNotes);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
-        const RunOnLayout layout(m_englishSpelling, m_turkishSpelling, m_englishPhrases);
+        const RunOnLayout layout(m_englishSpelling, m_turkishSpelling, m_englishPhrases, EntryRenderings(englishEntries));
         for (const FreeDictEntry &entry : englishEntries)
             separatedEntries.push_back(layout.separated(entry));
         const int writtenApart = respellGluedHeadwords(separatedEntries);

@@ -32,14 +32,27 @@ const QRegularExpression &stressMark()
     return mark;
 }
 
+// "permanence, -cy  süreklilik": a run-on word given with its other ending,
+// which takes the place of as many letters ("permanency", "conjurer") or
+// follows the word ("arsenical"), whichever spelling the English reference
+// knows; empty when it knows neither.
+QString withOtherEnding(const QString &word, const QString &ending, const SpellingDictionary &english)
+{
+    for (const QString &spelling : {word.chopped(std::min(ending.size(), word.size())) + ending, word + ending})
+        if (english.contains(spelling))
+            return spelling;
+    return QString();
+}
+
 // After a full stop any words; after a blank only a word that begins as the
 // headword does ("karşılama equivalently  eşdeğer olarak"), with two blanks
 // before its senses. One expression serves every entry, the headword checked
 // on each match: an expression made for each of 37,000 headwords cost a
 // second.
-RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headword)
+RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headword, const SpellingDictionary &english)
 {
-    static const QRegularExpression runOn(QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)  +(?=\\S)"));
+    static const QRegularExpression runOn(
+        QStringLiteral("(?:\\.\\s+|\\s)([\\p{L}'’][\\p{L}'’ -]{0,40}?)(?:, -(\\p{L}{1,4}))?  +(?=\\S)"));
     const QStringView stem = QStringView(headword).left(stemLength);
     for (;;) {
         const QRegularExpressionMatch match = runOn.match(sense, from);
@@ -47,8 +60,17 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
             return {};
         const bool afterStop = sense[match.capturedStart()] == u'.';
         const QString word = match.captured(1).remove(stressMark()); // "hab'itableness"
-        if (afterStop || word.startsWith(stem, Qt::CaseInsensitive))
-            return {match.capturedStart(), match.capturedEnd(), word, afterStop, QString()};
+        // A word with another ending is one word: "bozulmayan. ondüle permanence, -cy".
+        const bool otherEnding = match.hasCaptured(2);
+        if ((afterStop && !otherEnding) || (word.startsWith(stem, Qt::CaseInsensitive) && !(otherEnding && word.contains(u' ')))) {
+            RunOn found{match.capturedStart(), match.capturedEnd(), word, afterStop, QString()};
+            if (const QString other = otherEnding ? withOtherEnding(word, match.captured(2), english) : QString();
+                !other.isEmpty()) {
+                found.listedBefore = word;
+                found.headword = other;
+            }
+            return found;
+        }
         from = match.capturedStart() + 1;
     }
 }
@@ -73,7 +95,7 @@ RunOn withWordListedBefore(const QString &sense, qsizetype from, RunOn word, con
     constexpr qsizetype longestListed = 3; // words
     static const QRegularExpression listed(QStringLiteral("(?:^|(?<=\\s))([\\p{L}'’-]+(?: [\\p{L}'’-]+){0,%1}),$")
                                                .arg(longestListed - 1));
-    if (word.afterStop)
+    if (word.afterStop || !word.listedBefore.isEmpty())
         return word;
     const QStringView before = QStringView(sense).left(word.start);
     const QRegularExpressionMatch match = listed.match(before);
@@ -128,8 +150,9 @@ QSet<QString> wordSet(QStringView blankSeparated)
 class IdiomWords
 {
 public:
-    IdiomWords(const SpellingDictionary &english, const SpellingDictionary &turkish, const QSet<QString> &phrases)
-        : m_english(english), m_turkish(turkish), m_phrases(phrases)
+    IdiomWords(const SpellingDictionary &english, const SpellingDictionary &turkish, const QSet<QString> &phrases,
+               const EntryRenderings &renderings)
+        : m_english(english), m_turkish(turkish), m_phrases(phrases), m_renderings(renderings)
     {
     }
 
@@ -164,6 +187,7 @@ public:
         qsizetype end = at;
         bool headwordMet = false;
         bool derivedMet = false; // after the first word, one derived from the headword: "relative humidity"
+        bool takenByTranslation = false;
         while (words.size() <= longestIdiom) {
             qsizetype wordEnd = end;
             while (wordEnd < sense.size() && (sense[wordEnd].isLetter() || sense[wordEnd] == u'\'' || sense[wordEnd] == u'’'))
@@ -186,12 +210,18 @@ public:
             const bool leadsUp = !headwordFirst && !headwordMet && !word.isEmpty() && word.front().isLower()
                                  && m_english.contains(word)
                                  && (word.size() >= shortestWord || !beginsWithDerivedWord(words, headword));
-            if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp)
+            // After it, such a word is the idiom's when the senses translate
+            // it: "tensile test germe deneyi", "bill of fare yemek listesi".
+            const bool translatedAfter = headwordMet && !contains(word) && word.size() >= shortestWord
+                                         && word.front().isLower() && m_english.contains(word)
+                                         && m_renderings.rendersIn(word, sentenceFrom(sense, wordEnd));
+            if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp || translatedAfter)
                 || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1)))
                 || beginsSensesAgain(words, word))
                 break;
             headwordMet |= headwordForm;
             derivedMet |= !words.isEmpty() && isDerivedFrom(word, headword);
+            takenByTranslation |= translatedAfter;
             words.append(word.toLower());
             end = wordEnd;
             if (end + 1 >= sense.size() || sense[end] != u' ')
@@ -207,6 +237,9 @@ public:
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
             return phraseEnd(sense, at, headword);
+        // A translated word may be one of a longer phrase's: "last but not least son fakat".
+        if (takenByTranslation)
+            return std::max(end, longestPhraseEnd(sense, at, headword));
         return end;
     }
 
@@ -267,14 +300,37 @@ public:
             qsizetype begin = at + 1;
             while (begin < sense.size() && sense[begin] == u' ')
                 ++begin;
-            if (!afterStop && (!QStringView(sense).mid(begin).startsWith(headword, Qt::CaseInsensitive)
-                               || contains(wordBefore(sense, at))))
+            const bool headwordAfter = QStringView(sense).mid(begin).startsWith(headword, Qt::CaseInsensitive);
+            if (!afterStop && headwordAfter && at > 0 && sense[at - 1] == u',') {
+                if (const RunOn listed = withIdiomListedBefore(sense, from, at, begin, headword); listed.start >= 0)
+                    return listed;
+            }
+            if (!afterStop && (!headwordAfter || contains(wordBefore(sense, at))))
                 continue;
             if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
                 return {afterStop ? at - 1 : at, end + 1, withoutFirstStressMark(sense.mid(begin, end - begin)), afterStop,
                         QString()};
         }
         return {};
+    }
+
+    // "dam in, dam up kapatmak", "close contest, close game beraberliğe
+    // yakın oyun": two idioms listed with a comma at a sentence's start share
+    // the senses after the second, which begins at `begin`, after the blank
+    // at `blank`. The first is an idiom where the senses would follow it.
+    RunOn withIdiomListedBefore(const QString &sense, qsizetype from, qsizetype blank, qsizetype begin,
+                                const QString &headword) const
+    {
+        const qsizetype secondEnd = idiomEnd(sense, begin, headword, true);
+        const qsizetype stop = sense.lastIndexOf(u". ", blank);
+        if (secondEnd < 0 || stop < from)
+            return {};
+        const QString first = sense.mid(stop + 2, blank - 1 - (stop + 2));
+        const QString probe = first + u' ' + sense.mid(secondEnd + 1);
+        if (first.isEmpty() || idiomEnd(probe, 0, headword, false) != first.size())
+            return {};
+        return {stop, secondEnd + 1, withoutFirstStressMark(sense.mid(begin, secondEnd - begin)), true,
+                withoutFirstStressMark(first)};
     }
 
     // The source set two blanks, which end a run-on word, inside an idiom
@@ -358,6 +414,13 @@ private:
                && !particleOrPronoun(first) && contains(first);
     }
 
+    // The rest of a sentence: an idiom's senses.
+    static QStringView sentenceFrom(const QString &sense, qsizetype from)
+    {
+        const qsizetype stop = sense.indexOf(u". ", from);
+        return QStringView(sense).mid(from, stop < 0 ? -1 : stop - from);
+    }
+
     // "on dokuzuncu yüzyılda" is the nineteenth century, not an idiom's "on".
     static bool beginsTurkishNumber(QStringView text)
     {
@@ -379,12 +442,14 @@ private:
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     const QSet<QString> &m_phrases;
+    const EntryRenderings &m_renderings;
 };
 
 } // namespace
 
-RunOnLayout::RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases)
-    : m_english(english), m_turkish(turkish), m_phrases(std::move(phrases))
+RunOnLayout::RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases,
+                         EntryRenderings renderings)
+    : m_english(english), m_turkish(turkish), m_phrases(std::move(phrases)), m_renderings(std::move(renderings))
 {
 }
 
@@ -398,14 +463,14 @@ std::vector<FreeDictEntry> RunOnLayout::separated(const FreeDictEntry &entry) co
         if (!sense.isEmpty())
             entries.back().senses.append(sense);
     };
-    const IdiomWords idioms(m_english, m_turkish, m_phrases);
+    const IdiomWords idioms(m_english, m_turkish, m_phrases, m_renderings);
     const auto isEnglish = [this](const QString &word) { return m_english.contains(word) && !m_turkish.contains(word); };
     std::vector<size_t> sharingSenses; // entries whose senses are those of the entry after them
     for (qsizetype index = 0; index < entry.senses.size(); ++index) {
         const QString sense = idioms.withIdiomBlanksClosed(entry.senses[index], entry.headword);
         qsizetype last = 0;
         for (qsizetype from = 0;;) {
-            const RunOn word = withWordListedBefore(sense, from, nextDerivedWord(sense, from, entry.headword),
+            const RunOn word = withWordListedBefore(sense, from, nextDerivedWord(sense, from, entry.headword, m_english),
                                                     entry.headword, isEnglish);
             const RunOn idiom = idioms.nextIdiom(sense, from, entry.headword, index > 0);
             const RunOn *next = &word;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryRenderings.h"
 #include "FreeDictEntry.h"
 #include "SpellingDictionary.h"
 
@@ -18,9 +19,11 @@ class RunOnLayout
 {
 public:
     // The references tell an idiom's English words from the Turkish senses
-    // that follow them; `phrases` (WordNetPhrases) tell an idiom whose words
-    // Turkish spells too ("piston ring piston yayı").
-    RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases = {});
+    // that follow them; `phrases` (WordNetPhrases) and `renderings` tell an
+    // idiom whose words Turkish spells too ("piston ring piston yayı",
+    // "tensile test germe deneyi").
+    RunOnLayout(const SpellingDictionary &english, const SpellingDictionary &turkish, QSet<QString> phrases = {},
+                EntryRenderings renderings = {});
 
     // The headword with its own senses, then each run-on entry (a derived
     // word with its stress mark dropped, or an idiom that begins with the
@@ -38,4 +41,5 @@ private:
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     QSet<QString> m_phrases;
+    EntryRenderings m_renderings;
 };

@@ -7,11 +7,15 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
-    static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs});
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+    static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs, u"last but not least"_qs},
+                                    EntryRenderings({{u"test"_qs, QString(), {u"deney, sınav"_qs}},
+                                                     {u"fare"_qs, QString(), {u"yol parası"_qs, u"yemek"_qs}},
+                                                     {u"net"_qs, QString(), {u"ağ"_qs, u"net, safi"_qs}},
+                                                     {u"but"_qs, QString(), {u"fakat, ama"_qs}}}));
     return layout;
 }
 
@@ -80,7 +84,7 @@ private slots:
         QTest::newRow("an idiom begun before the headword") << u"exception"_qs << u"istisna, with the exception of hariç"_qs
                                                              << u"istisna, with the exception of hariç"_qs;
         QTest::newRow("Turkish \"her\" after an idiom") << u"day"_qs << u"gün. day in, day out her gün"_qs
-                                                        << u"gün. day in, day out her gün"_qs;
+                                                        << u"gün.\n• day in, day out: her gün"_qs;
         QTest::newRow("Turkish \"on\" before a number")
             << u"hessian"_qs << u"Hesse'li. Hessian boots on dokuzuncu yüzyılda giyilen çizme"_qs
             << u"Hesse'li.\n• Hessian boots: on dokuzuncu yüzyılda giyilen çizme"_qs;
@@ -93,6 +97,11 @@ private slots:
                                                                << u"söz.\n• word for word: aynen"_qs;
         QTest::newRow("a phrase WordNet knows, of words Turkish spells too")
             << u"piston"_qs << u"(mak.) piston. piston ring piston yayı."_qs << u"(mak.) piston.\n• piston ring: piston yayı."_qs;
+        QTest::newRow("two idioms listed with a comma")
+            << u"dam"_qs << u"baraj. dam in, dam up kapatmak, geri tutmak."_qs
+            << u"baraj.\n• dam in, dam up: kapatmak, geri tutmak."_qs;
+        QTest::newRow("Turkish listed with a comma before an idiom")
+            << u"dam"_qs << u"baraj. su baskını, dam up kapatmak"_qs << u"baraj. su baskını,\n• dam up: kapatmak"_qs;
         QTest::newRow("a phrase in a list of idioms that share their senses")
             << u"brush"_qs << u"süpürmek. brush aside brush away bir kenara itmek"_qs
             << u"süpürmek. brush aside\n• brush away: bir kenara itmek"_qs;
@@ -119,6 +128,14 @@ private slots:
             << u"arid"_qs << u"kurak. Aridness, aridness  kuraklık"_qs << u"kurak.\n• aridness: kuraklık"_qs;
         QTest::newRow("a Turkish word listed before a derived word")
             << u"anatomical"_qs << u"anatomik, anatomy  anatomi"_qs << u"anatomik,\n• anatomy: anatomi"_qs;
+        QTest::newRow("a derived word with its other ending in place of its own")
+            << u"permanent"_qs << u"sürekli, ondüle. ondüle permanence, -cy  süreklilik"_qs
+            << u"sürekli, ondüle. ondüle\n• permanence, permanency: süreklilik"_qs;
+        QTest::newRow("a derived word with its other ending after it")
+            << u"atmosphere"_qs << u"hava. atmospher'ic, -al  havaya ait"_qs
+            << u"hava.\n• atmospheric, atmospherical: havaya ait"_qs;
+        QTest::newRow("a derived word with an other ending no reference knows")
+            << u"flocculent"_qs << u"yünlü. flocculence, -cy  yün gibi olma"_qs << u"yünlü.\n• flocculence: yün gibi olma"_qs;
         QTest::newRow("a word derived from the headword inside an idiom")
             << u"humid"_qs << u"nemli. relative humidity nispi nem."_qs << u"nemli.\n• relative humidity: nispi nem."_qs;
         QTest::newRow("a derived word, then one Turkish spells too")
@@ -128,6 +145,15 @@ private slots:
         QTest::newRow("a derived word, then a short word Turkish spells too")
             << u"demography"_qs << u"demografi. demograph'ics bu bilgiye ait."_qs
             << u"demografi.\n• demographics: bu bilgiye ait."_qs;
+        QTest::newRow("a word Turkish spells too, translated after it")
+            << u"tensile"_qs << u"gerilir. tensile test germe deneyi."_qs << u"gerilir.\n• tensile test: germe deneyi."_qs;
+        QTest::newRow("a word Turkish spells too after a particle, translated after it")
+            << u"bill"_qs << u"fatura. bill of fare yemek listesi"_qs << u"fatura.\n• bill of fare: yemek listesi"_qs;
+        QTest::newRow("a translated word inside a longer phrase WordNet knows")
+            << u"last"_qs << u"son. last but not least son fakat önemli"_qs
+            << u"son.\n• last but not least: son fakat önemli"_qs;
+        QTest::newRow("a word Turkish spells too, translated by itself")
+            << u"profit"_qs << u"kâr. net profit net kâr"_qs << u"kâr.\n• net profit: net kâr"_qs;
         QTest::newRow("an idiom ending in an article") << u"wait"_qs << u"beklemek. wait a servis"_qs
                                                        << u"beklemek. wait a servis"_qs;
     }
