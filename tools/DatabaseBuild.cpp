@@ -304,14 +304,15 @@ void DatabaseBuild::filterComputingGlossaries()
     readBackwards(filter, filter.ordinaryWords());
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
-                                 "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6; terimlerin ortak "
-                                 "ilk sözcüklerinden eklenen terim %7\n")
+                                 "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6, ayar grubu başlığı %7; "
+                                 "terimlerin ortak ilk sözcüklerinden eklenen terim %8\n")
                       .arg(filter.dropped(Verdict::Message))
                       .arg(filter.dropped(Verdict::Command))
                       .arg(filter.dropped(Verdict::Fragment))
                       .arg(filter.dropped(Verdict::Code))
                       .arg(filter.dropped(Verdict::Untranslated))
                       .arg(filter.dropped(Verdict::OrdinaryWord))
+                      .arg(filter.dropped(Verdict::SettingsGroup))
                       .arg(sharedWords);
 }
 

@@ -77,6 +77,14 @@ bool namesAnError(const QStringList &words)
     return words.size() > 1 && faults.contains(words.first());
 }
 
+// "debugging options", "slide properties", "filter settings": the title of
+// a page or group in a settings dialog, whatever its subject.
+bool titlesSettings(const QStringList &words)
+{
+    static const QSet<QString> settings{u"options"_qs, u"settings"_qs, u"preferences"_qs, u"properties"_qs};
+    return words.size() > 1 && settings.contains(words.last());
+}
+
 // Turkish words that stand for a placeholder cut out of a message: "sadece
 // şundaki alan" was "find only in %s".
 bool isPlaceholderWord(const QString &word)
@@ -252,6 +260,8 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         return Verdict::OrdinaryWord;
     if (listed)
         return Verdict::Term;
+    if (titlesSettings(lowerWords))
+        return Verdict::SettingsGroup;
     if (std::any_of(words.begin(), words.end(), looksLikeCode) || std::any_of(turkishWords.begin(), turkishWords.end(), hasCapitalInside)
         || !std::all_of(words.begin(), words.end(), [this](const QString &word) {
                return word.split(u'-').size() > 1 || isKnownWord(word);

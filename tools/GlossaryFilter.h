@@ -12,13 +12,14 @@
 // Keeps in a computing glossary mined from translation catalogues the terms
 // a reader looks up (single words, short noun phrases) and drops the rest of
 // an interface's texts: messages ("getting updates"), commands ("edit pivot
-// table"), fragments ("insert as", "green a") and names of code ("fflush
-// failed", "TDIST"). A term the computing vocabulary lists is kept whatever
+// table"), fragments ("insert as", "green a"), names of code ("fflush
+// failed", "TDIST") and the titles of groups of settings ("debugging
+// options", "table style settings"). A term the computing vocabulary lists is kept whatever
 // its shape.
 class GlossaryFilter
 {
 public:
-    enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, OrdinaryWord, Count };
+    enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, OrdinaryWord, SettingsGroup, Count };
 
     // `vocabulary`: lower-cased headwords of a computing dictionary (FOLDOC).
     GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish);

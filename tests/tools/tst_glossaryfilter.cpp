@@ -12,7 +12,7 @@ namespace {
 const SpellingDictionary &english()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"0\nrun\nup\narrow\nalways\nsun\nfor\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\n"
+        u"0\nrun\nup\narrow\nalways\nsun\nfor\nsimilar\ncommand\nfind\nonly\nin\ngreen\na\nget/G\nupdate/S\nfile/S\nsave\nkeyboard\nconfiguration\noptions\n"
         "set\nniceness\ntimeout\nwas\nreach/D\nserver\ninsert\nas\nedit\npivot\ntable\nicon\nbubble\nchart\nremove\n"
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("untranslated rendering dropped") << u"server"_qs << u"server, sunucu"_qs << V::Term << u"sunucu"_qs;
         QTest::newRow("name in capitals dropped") << u"number"_qs << u"ADET, sayı"_qs << V::Term << u"sayı"_qs;
         QTest::newRow("word in capitals") << u"NUMBER"_qs << u"SAYI, sayı"_qs << V::Term << u"sayı"_qs;
+        QTest::newRow("a group of settings") << u"debugging options"_qs << u"hata ayıklama seçenekleri"_qs
+                                             << V::SettingsGroup << QString();
+        QTest::newRow("settings alone") << u"options"_qs << u"seçenekler"_qs << V::Term << u"seçenekler"_qs;
         QTest::newRow("left untranslated") << u"GNU"_qs << u"GNU"_qs << V::Untranslated << QString();
         QTest::newRow("function name left untranslated") << u"VAR"_qs << u"VAR"_qs << V::Untranslated << QString();
         QTest::newRow("progress") << u"getting updates"_qs << u"güncellemeler alınıyor"_qs << V::Message << QString();
