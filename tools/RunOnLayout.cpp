@@ -62,7 +62,8 @@ RunOn nextDerivedWord(const QString &sense, qsizetype from, const QString &headw
         const QString word = match.captured(1).remove(stressMark()); // "hab'itableness"
         // A word with another ending is one word: "bozulmayan. ondüle permanence, -cy".
         const bool otherEnding = match.hasCaptured(2);
-        if ((afterStop && !otherEnding) || (word.startsWith(stem, Qt::CaseInsensitive) && !(otherEnding && word.contains(u' ')))) {
+        const bool oneWord = !word.contains(u' ');
+        if ((afterStop && !otherEnding) || (word.startsWith(stem, Qt::CaseInsensitive) && (oneWord || !otherEnding))) {
             RunOn found{match.capturedStart(), match.capturedEnd(), word, afterStop, QString()};
             if (const QString other = otherEnding ? withOtherEnding(word, match.captured(2), english) : QString();
                 !other.isEmpty()) {
@@ -237,6 +238,12 @@ public:
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
             return phraseEnd(sense, at, headword);
+        // Another idiom at once makes a list of idioms that share their
+        // senses ("brush aside brush away bir kenara itmek"); the same one
+        // again begins the senses ("Gulf Stream Gulf Stream akıntısı").
+        if (const qsizetype next = idiomEnd(sense, end + 1, headword, true);
+            next >= 0 && QStringView(sense).mid(end + 1, next - end - 1).compare(QStringView(sense).mid(at, end - at), Qt::CaseInsensitive) != 0)
+            return -1;
         // A translated word may be one of a longer phrase's: "last but not least son fakat".
         if (takenByTranslation)
             return std::max(end, longestPhraseEnd(sense, at, headword));
@@ -301,7 +308,7 @@ public:
             while (begin < sense.size() && sense[begin] == u' ')
                 ++begin;
             const bool headwordAfter = QStringView(sense).mid(begin).startsWith(headword, Qt::CaseInsensitive);
-            if (!afterStop && headwordAfter && at > 0 && sense[at - 1] == u',') {
+            if (!afterStop && headwordAfter) {
                 if (const RunOn listed = withIdiomListedBefore(sense, from, at, begin, headword); listed.start >= 0)
                     return listed;
             }
@@ -315,9 +322,10 @@ public:
     }
 
     // "dam in, dam up kapatmak", "close contest, close game beraberliğe
-    // yakın oyun": two idioms listed with a comma at a sentence's start share
-    // the senses after the second, which begins at `begin`, after the blank
-    // at `blank`. The first is an idiom where the senses would follow it.
+    // yakın oyun", "brush aside brush away bir kenara itmek": two idioms
+    // listed at a sentence's start, with a comma or without, share the senses
+    // after the second, which begins at `begin`, after the blank at `blank`.
+    // The first is an idiom where the senses would follow it.
     RunOn withIdiomListedBefore(const QString &sense, qsizetype from, qsizetype blank, qsizetype begin,
                                 const QString &headword) const
     {
@@ -325,7 +333,8 @@ public:
         const qsizetype stop = sense.lastIndexOf(u". ", blank);
         if (secondEnd < 0 || stop < from)
             return {};
-        const QString first = sense.mid(stop + 2, blank - 1 - (stop + 2));
+        const qsizetype firstEnd = sense[blank - 1] == u',' ? blank - 1 : blank;
+        const QString first = sense.mid(stop + 2, firstEnd - (stop + 2));
         const QString probe = first + u' ' + sense.mid(secondEnd + 1);
         if (first.isEmpty() || idiomEnd(probe, 0, headword, false) != first.size())
             return {};

@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -91,6 +91,8 @@ private slots:
         QTest::newRow("senses that begin with the idiom's first word")
             << u"cement"_qs << u"çimento. Portland cement Portland çimentosu"_qs
             << u"çimento.\n• Portland cement: Portland çimentosu"_qs;
+        QTest::newRow("senses that begin with the whole idiom") << u"gulf"_qs << u"körfez. Gulf Stream Gulf Stream akıntısı"_qs
+                                                                << u"körfez.\n• Gulf Stream: Gulf Stream akıntısı"_qs;
         QTest::newRow("the first word again after a conjunction") << u"year"_qs << u"yıl. year after year yıllarca"_qs
                                                                   << u"yıl.\n• year after year: yıllarca"_qs;
         QTest::newRow("the first word again after a particle") << u"word"_qs << u"söz. word for word aynen"_qs
@@ -104,7 +106,7 @@ private slots:
             << u"dam"_qs << u"baraj. su baskını, dam up kapatmak"_qs << u"baraj. su baskını,\n• dam up: kapatmak"_qs;
         QTest::newRow("a phrase in a list of idioms that share their senses")
             << u"brush"_qs << u"süpürmek. brush aside brush away bir kenara itmek"_qs
-            << u"süpürmek. brush aside\n• brush away: bir kenara itmek"_qs;
+            << u"süpürmek.\n• brush aside, brush away: bir kenara itmek"_qs;
         QTest::newRow("two blanks slipped into an idiom") << u"amends"_qs
             << u"(çoğ.) tazminat. make  amends for özür dilemek\naf dilemek"_qs
             << u"(çoğ.) tazminat.\n• make amends for: özür dilemek; af dilemek"_qs;
