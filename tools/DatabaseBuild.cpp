@@ -169,10 +169,9 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.tradeMarkLabels)
                           .arg(tidied.placedStops)
                           .arg(tidied.rejoinedNotes);
-        const GluedPhrases glued(m_englishSpelling, englishEntries, m_englishWrittenApart);
         for (FreeDictEntry &entry : englishEntries)
             for (QString &sense : entry.senses)
-                sense = glued.spacedIdioms(sense, entry.headword);
+                sense = m_englishWrittenApart.idiomsApart(sense, entry.headword, m_englishSpelling);
         std::vector<std::vector<FreeDictEntry>> separatedEntries;
         separatedEntries.reserve(englishEntries.size());
         const RunOnLayout layout(m_englishSpelling, m_turkishSpelling, m_englishPhrases, EntryRenderings(englishEntries));

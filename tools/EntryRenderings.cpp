@@ -1,6 +1,5 @@
 #include "EntryRenderings.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -14,20 +13,38 @@ constexpr qsizetype shortestStem = 3;
 // none that folds apart from the English.
 QStringList wordsOf(QStringView text)
 {
-    static const QRegularExpression letters(QStringLiteral("[\\p{L}]+"));
     QStringList words;
-    for (const QRegularExpressionMatch &match : letters.globalMatch(text))
-        words.append(match.captured().toLower());
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && text[end].isLetter())
+            ++end;
+        if (end > at)
+            words.append(text.mid(at, end - at).toString().toLower());
+        at = end + 1;
+    }
     return words;
 }
 
-// The text a sense renders with: before any run-on text after a full stop,
-// without notes in brackets.
-QString ownText(const QString &sense)
+// The phrases a sense renders with: before any run-on text after a full
+// stop, between commas and semicolons, without notes in brackets.
+QStringList phrasesOf(const QString &sense)
 {
-    static const QRegularExpression note(QStringLiteral("\\([^)]*\\)"));
-    const qsizetype stop = sense.indexOf(u". ");
-    return QString(stop < 0 ? sense : sense.left(stop)).replace(note, QStringLiteral(" "));
+    QStringList phrases{QString()};
+    int brackets = 0;
+    for (qsizetype at = 0; at < sense.size(); ++at) {
+        const QChar c = sense[at];
+        if (c == u'.' && at + 1 < sense.size() && sense[at + 1] == u' ')
+            break;
+        if (c == u'(')
+            ++brackets;
+        else if (c == u')')
+            brackets = std::max(0, brackets - 1);
+        else if (brackets == 0 && (c == u',' || c == u';'))
+            phrases.append(QString());
+        else if (brackets == 0)
+            phrases.back().append(c);
+    }
+    return phrases;
 }
 
 // A stem as Turkish writes it before a vowel ending: "çubuk" → "çubuğ".
@@ -58,7 +75,7 @@ EntryRenderings::EntryRenderings(const std::vector<FreeDictEntry> &entries)
     for (const FreeDictEntry &entry : entries) {
         QSet<QString> &words = m_words[entry.headword.toLower()];
         for (const QString &sense : entry.senses) {
-            for (const QString &phrase : ownText(sense).split(QRegularExpression(QStringLiteral("[,;]")))) {
+            for (const QString &phrase : phrasesOf(sense)) {
                 const QStringList rendering = wordsOf(phrase);
                 if (rendering.size() > longestRendering)
                     continue;

@@ -1,6 +1,5 @@
 #include "GluedPhrases.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -80,24 +79,4 @@ QString GluedPhrases::spacedSense(const QString &sense) const
     for (QString &word : words)
         word = spaced(word);
     return words.join(QStringLiteral(", "));
-}
-
-QString GluedPhrases::spacedIdioms(const QString &sense, const QString &headword) const
-{
-    static const QRegularExpression sentenceWord(QStringLiteral("(?:^|(?<=\\. ))(\\p{Ll}[\\p{Ll}']+)(?= )"));
-    QString out = sense;
-    for (qsizetype from = 0;;) {
-        const QRegularExpressionMatch match = sentenceWord.match(out, from);
-        if (!match.hasMatch())
-            return out;
-        const QString word = match.captured(1);
-        from = match.capturedEnd();
-        if (word.size() <= headword.size() || !word.startsWith(headword, Qt::CaseInsensitive))
-            continue;
-        // WordNet's spelling, hyphens and all ("double-edged"); the source's
-        // own phrases would cost a search of its whole text for each word.
-        const QString phrase = m_writtenApart.apart(word, m_english);
-        out.replace(match.capturedStart(1), word.size(), phrase);
-        from += phrase.size() - word.size();
-    }
 }

@@ -15,8 +15,7 @@
 // "colour" would split into "col our", which it never writes. One that does
 // not split so takes WordNet's spelling when WordNet writes its letters
 // apart one way only ("excathedra" is "ex cathedra", "movietheatre" "movie
-// theatre"), unless a letter more or less makes it a word ("cypres"). The
-// English–Turkish source glued some of its own run-on idioms the same way.
+// theatre"), unless a letter more or less makes it a word ("cypres").
 class GluedPhrases
 {
 public:
@@ -27,12 +26,6 @@ public:
     QString spaced(const QString &word) const;
     // The sense with each of its comma-separated words spaced.
     QString spacedSense(const QString &sense) const;
-    // An English–Turkish sense with the idioms it runs on at a sentence's
-    // start written apart as WordNet writes them, where they begin with the
-    // headword: "kırıştırılmış. corrugatediron oluklu demir levha" under
-    // "corrugate", "doubleedged" "double-edged"; "mediatorship" is no lemma's
-    // letters, and stays.
-    QString spacedIdioms(const QString &sense, const QString &headword) const;
 
 private:
     bool isOneLetterOff(const QString &word) const;

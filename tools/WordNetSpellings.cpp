@@ -71,3 +71,23 @@ QString WordNetSpellings::apart(const QString &headword, const SpellingDictionar
         spelled[0] = spelled[0].toUpper();
     return spelled;
 }
+
+QString WordNetSpellings::idiomsApart(const QString &sense, const QString &headword, const SpellingDictionary &english) const
+{
+    static const QRegularExpression sentenceWord(QStringLiteral("(?:^|(?<=\\. ))(\\p{Ll}[\\p{Ll}']+)(?= )"));
+    if (!sense.contains(headword, Qt::CaseInsensitive))
+        return sense;
+    QString out = sense;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = sentenceWord.match(out, from);
+        if (!match.hasMatch())
+            return out;
+        const QString word = match.captured(1);
+        from = match.capturedEnd();
+        if (word.size() <= headword.size() || !word.startsWith(headword, Qt::CaseInsensitive))
+            continue;
+        const QString written = apart(word, english);
+        out.replace(match.capturedStart(1), word.size(), written);
+        from += written.size() - word.size();
+    }
+}

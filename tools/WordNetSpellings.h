@@ -27,6 +27,11 @@ public:
     // WordNet knows it glued and exactly one lemma has its letters;
     // otherwise `headword` itself. A capital the source gives stays.
     QString apart(const QString &headword, const SpellingDictionary &english) const;
+    // The source glued some of the idioms it runs on in a sense too: a word
+    // at a sentence's start that begins with the headword is written apart
+    // as `apart` writes it ("kırıştırılmış. corrugatediron oluklu demir
+    // levha" under "corrugate", "doubleedged" "double-edged").
+    QString idiomsApart(const QString &sense, const QString &headword, const SpellingDictionary &english) const;
 
 private:
     QSet<QString> m_lemmas;                     // lower-cased, words between blanks

@@ -25,56 +25,20 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, spaced);
-        QCOMPARE(glued().spacedSense(word), spaced);
-    }
-
-    void takesApartTheIdiomsRunOnInAnEnglishTurkishSense_data()
-    {
-        QTest::addColumn<QString>("headword");
-        QTest::addColumn<QString>("sense");
-        QTest::addColumn<QString>("spaced");
-        QTest::newRow("written apart by WordNet") << u"double"_qs << u"iki misli. doubletongued mürai"_qs
-                                                  << u"iki misli. double-tongued mürai"_qs;
-        QTest::newRow("a phrase only the source writes") << u"corrugate"_qs << u"kırıştırılmış. corrugatediron oluklu demir"_qs
-                                                         << u"kırıştırılmış. corrugatediron oluklu demir"_qs;
-        QTest::newRow("a derived word") << u"mediator"_qs << u"arabulucu. mediatorship arabuluculuk"_qs
-                                        << u"arabulucu. mediatorship arabuluculuk"_qs;
-        QTest::newRow("not at a sentence's start") << u"corrugate"_qs << u"kırıştırılmış corrugatediron levha"_qs
-                                                   << u"kırıştırılmış corrugatediron levha"_qs;
-    }
-
-    void takesApartTheIdiomsRunOnInAnEnglishTurkishSense()
-    {
-        QFETCH(QString, headword);
-        QFETCH(QString, sense);
-        QFETCH(QString, spaced);
-        QCOMPARE(glued().spacedIdioms(sense, headword), spaced);
-    }
-
-private:
-    static const GluedPhrases &glued()
-    {
-        static const SpellingDictionary english = SpellingDictionary::fromText(
-            u"0\nlay\nhold\nof\nunited\nstates\nAmerica\nget\ntake\npickup\ncome\nabout\ncol\nour\nover\ntake\novert\nake\ncypress\n"
-            "corrugated\niron\ndouble\nmediator\nmediators\nship\nhip\n"_qs,
+        const SpellingDictionary english = SpellingDictionary::fromText(
+            u"0\nlay\nhold\nof\nunited\nstates\nAmerica\nget\ntake\npickup\ncome\nabout\ncol\nour\nover\ntake\novert\nake\ncypress\n"_qs,
             u"SET UTF-8\n"_qs);
-        static const std::vector<FreeDictEntry> englishTurkish{
+        const std::vector<FreeDictEntry> englishTurkish{
             {u"hold"_qs, QString(), {u"tutmak. lay hold of yakalamak"_qs}},
             {u"america"_qs, QString(), {u"Amerika. United States of America Amerika Birleşik Devletleri"_qs}},
             {u"about"_qs, QString(), {u"hakkında. come about olmak"_qs}},
             {u"take"_qs, QString(), {u"almak. over take geçmek; overt ake"_qs}},
-            {u"iron"_qs, QString(), {u"demir. corrugated iron oluklu demir"_qs}},
         };
-        static const WordNetSpellings writtenApart = [] {
-            WordNetSpellings spellings;
-            spellings.add("06000001 02 r 01 ex_cathedra 0 000 | with authority\n"
-                          "09000002 15 n 01 Atlantic_Ocean 0 000 | an ocean\n"
-                          "06000003 04 n 01 cy_pres 0 000 | a legal doctrine\n"
-                          "00000004 00 s 01 double-tongued 0 000 | deceitful\n");
-            return spellings;
-        }();
-        static const GluedPhrases phrases(english, englishTurkish, writtenApart);
-        return phrases;
+        WordNetSpellings writtenApart;
+        writtenApart.add("06000001 02 r 01 ex_cathedra 0 000 | with authority\n"
+                         "09000002 15 n 01 Atlantic_Ocean 0 000 | an ocean\n"
+                         "06000003 04 n 01 cy_pres 0 000 | a legal doctrine\n");
+        QCOMPARE(GluedPhrases(english, englishTurkish, writtenApart).spacedSense(word), spaced);
     }
 };
 

@@ -20,7 +20,8 @@ const QByteArray data = "  1 This software and database is being provided\n"
                         "06000009 00 s 01 ad-lib 0 000 | improvised\n"
                         "06000010 18 n 01 Mrs. 0 000 | a title\n"
                         "06000011 00 s 02 abounding 0 well-fed(a) 0 000 | plentiful\n"
-                        "06000012 04 n 01 de_forest 0 000 | an inventor\n";
+                        "06000012 04 n 01 de_forest 0 000 | an inventor\n"
+                        "06000013 00 s 01 double-tongued 0 000 | deceitful\n";
 
 } // namespace
 
@@ -54,6 +55,30 @@ private slots:
         WordNetSpellings spellings;
         spellings.add(data);
         QCOMPARE(spellings.apart(headword, english), written);
+    }
+
+    void writesAGluedIdiomApart_data()
+    {
+        QTest::addColumn<QString>("headword");
+        QTest::addColumn<QString>("sense");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("at a sentence's start") << u"double"_qs << u"iki misli. doubletongued mürai"_qs
+                                               << u"iki misli. double-tongued mürai"_qs;
+        QTest::newRow("at the sense's start") << u"hocus"_qs << u"hocuspocus hokus pokus"_qs << u"hocus-pocus hokus pokus"_qs;
+        QTest::newRow("inside a sentence") << u"double"_qs << u"iki misli doubletongued"_qs << u"iki misli doubletongued"_qs;
+        QTest::newRow("no lemma's letters") << u"mediator"_qs << u"arabulucu. mediatorship arabuluculuk"_qs
+                                            << u"arabulucu. mediatorship arabuluculuk"_qs;
+        QTest::newRow("another headword's idiom") << u"ab"_qs << u"karın. hocuspocus hokus pokus"_qs
+                                                  << u"karın. hocuspocus hokus pokus"_qs;
+    }
+    void writesAGluedIdiomApart()
+    {
+        QFETCH(QString, headword);
+        QFETCH(QString, sense);
+        QFETCH(QString, written);
+        WordNetSpellings spellings;
+        spellings.add(data);
+        QCOMPARE(spellings.idiomsApart(sense, headword, SpellingDictionary()), written);
     }
 
     void namesAMissingDataFile()
