@@ -238,11 +238,7 @@ public:
         if (!(holdsHeadword || (!headwordFirst && beginsWithDerivedWord(words, headword))) || words.size() > longestIdiom
             || !sensesFollow || unfinished.contains(words.last()))
             return phraseEnd(sense, at, headword);
-        // Another idiom at once makes a list of idioms that share their
-        // senses ("brush aside brush away bir kenara itmek"); the same one
-        // again begins the senses ("Gulf Stream Gulf Stream akıntısı").
-        if (const qsizetype next = idiomEnd(sense, end + 1, headword, true);
-            next >= 0 && QStringView(sense).mid(end + 1, next - end - 1).compare(QStringView(sense).mid(at, end - at), Qt::CaseInsensitive) != 0)
+        if (anotherIdiomFollows(sense, at, end, headword))
             return -1;
         // A translated word may be one of a longer phrase's: "last but not least son fakat".
         if (takenByTranslation)
@@ -260,7 +256,18 @@ public:
     qsizetype phraseEnd(const QString &sense, qsizetype at, const QString &headword) const
     {
         const qsizetype end = longestPhraseEnd(sense, at, headword);
-        return end >= 0 && idiomEnd(sense, end + 1, headword, true) < 0 ? end : -1;
+        return end >= 0 && !anotherIdiomFollows(sense, at, end, headword) ? end : -1;
+    }
+
+    // Another idiom right after the one from `at` to `end` makes a list of
+    // idioms that share their senses ("brush aside brush away bir kenara
+    // itmek"); the same one again begins the senses ("Gulf Stream Gulf
+    // Stream akıntısı").
+    bool anotherIdiomFollows(const QString &sense, qsizetype at, qsizetype end, const QString &headword) const
+    {
+        const qsizetype next = idiomEnd(sense, end + 1, headword, true);
+        return next >= 0
+               && QStringView(sense).mid(end + 1, next - end - 1).compare(QStringView(sense).mid(at, end - at), Qt::CaseInsensitive) != 0;
     }
 
     qsizetype longestPhraseEnd(const QString &sense, qsizetype at, const QString &headword) const
