@@ -216,7 +216,12 @@ public:
             const bool translatedAfter = headwordMet && !contains(word) && word.size() >= shortestWord
                                          && word.front().isLower() && m_english.contains(word)
                                          && m_renderings.rendersIn(word, sentenceFrom(sense, wordEnd));
-            if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp || translatedAfter)
+            // No idiom ends in a conjunction: the English word after it is
+            // the idiom's, short or spelt by Turkish too ("touch and go",
+            // "lath and plaster", "with might and main").
+            const bool joined = !words.isEmpty() && isConjunction(words.last()) && !word.isEmpty()
+                                && (m_english.contains(word) || word.front().isUpper());
+            if (word.isEmpty() || !(headwordForm || contains(word) || leadsUp || translatedAfter || joined)
                 || (word == u"on" && beginsTurkishNumber(QStringView(sense).mid(wordEnd + 1)))
                 || beginsSensesAgain(words, word))
                 break;
@@ -394,6 +399,11 @@ private:
                && std::none_of(words.begin(), words.end(), [](const QString &w) {
                       return particleOrPronoun(w) || conjunctions.contains(w);
                   });
+    }
+
+    static bool isConjunction(const QString &word)
+    {
+        return word == u"and" || word == u"or";
     }
 
     static bool beginsSentence(const QString &word)

@@ -7,10 +7,10 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\nplaster\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs, u"last but not least"_qs},
                                     EntryRenderings({{u"test"_qs, QString(), {u"deney, sınav"_qs}},
                                                      {u"fare"_qs, QString(), {u"yol parası"_qs, u"yemek"_qs}},
@@ -95,6 +95,11 @@ private slots:
                                                                 << u"körfez.\n• Gulf Stream: Gulf Stream akıntısı"_qs;
         QTest::newRow("the first word again after a conjunction") << u"year"_qs << u"yıl. year after year yıllarca"_qs
                                                                   << u"yıl.\n• year after year: yıllarca"_qs;
+        QTest::newRow("a short word after a conjunction") << u"touch"_qs << u"taç. touch and go tehlikeli durum"_qs
+                                                          << u"taç.\n• touch and go: tehlikeli durum"_qs;
+        QTest::newRow("a word Turkish spells too after a conjunction")
+            << u"lath"_qs << u"tiriz. lath and plaster bağdadi kaplama."_qs << u"tiriz.\n• lath and plaster: bağdadi kaplama."_qs;
+        QTest::newRow("Turkish after a conjunction") << u"nice"_qs << u"hoş. nice and iyice"_qs << u"hoş.\n• nice and: iyice"_qs;
         QTest::newRow("the first word again after a particle") << u"word"_qs << u"söz. word for word aynen"_qs
                                                                << u"söz.\n• word for word: aynen"_qs;
         QTest::newRow("a phrase WordNet knows, of words Turkish spells too")
