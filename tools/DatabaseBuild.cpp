@@ -159,7 +159,8 @@ void DatabaseBuild::addFreeDict()
         const SenseTidying::Counts &tidied = tidying.counts();
         m_progress << QStringLiteral("Anlamların düzeni: yazımı birleştirilen etiket %1, ayraçsız etiket %2, anlam başında "
                                      "artık işaret %3, yalnız etiketten oluşan anlam %4, etiketten sonra kapanmış not %5, çizgisiz ek %6, "
-                                     "bölünmüş ticari marka etiketi %7, yerinden kaymış nokta %8, anlamlara bölünmüş not %9\n")
+                                     "bölünmüş ticari marka etiketi %7, yerinden kaymış nokta %8, anlamlara bölünmüş not %9, "
+                                     "fiil anlamına taşınan çekim notu %10\n")
                           .arg(tidied.respelledLabels)
                           .arg(tidied.bareLabels)
                           .arg(tidied.strayMarks)
@@ -168,7 +169,8 @@ void DatabaseBuild::addFreeDict()
                           .arg(tidied.hyphenatedEndings)
                           .arg(tidied.tradeMarkLabels)
                           .arg(tidied.placedStops)
-                          .arg(tidied.rejoinedNotes);
+                          .arg(tidied.rejoinedNotes)
+                          .arg(tidied.movedVerbForms);
         for (FreeDictEntry &entry : englishEntries)
             for (QString &sense : entry.senses)
                 sense = m_englishWrittenApart.idiomsApart(sense, entry.headword, m_englishSpelling);

@@ -214,6 +214,45 @@ QStringList SenseTidying::notesRejoined(const QStringList &senses)
     return rejoined;
 }
 
+namespace {
+
+// A sense whose first rendering, after its labels, is an infinitive:
+// "(k. dili) şaka etmek, eğlenmek", not "tüfek yerleştirmek için bulunan
+// bölme". A noun that ends as an infinitive does ("ekmek") passes for one.
+bool translatesAVerb(const QString &sense)
+{
+    static const QRegularExpression firstRendering(QStringLiteral("^(?:\\([^()]*\\)[\\s,]*)*([^,;:.()]*)"));
+    const QString rendering = firstRendering.match(sense).captured(1).trimmed();
+    return rendering.endsWith(QStringLiteral("mak")) || rendering.endsWith(QStringLiteral("mek"));
+}
+
+} // namespace
+
+// "(-ped, -ping)", "(-led veya -lled, -ling veya -lling)": the forms of a
+// verb whose consonant doubles, which belong to its first sense, not to the
+// noun the entry begins with.
+QStringList SenseTidying::verbFormsAtTheVerb(QStringList senses)
+{
+    static const QRegularExpression verbForms(QStringLiteral("\\(-[^()]*ing\\b[^()]*\\)\\s*"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    if (senses.isEmpty())
+        return senses;
+    const QRegularExpressionMatch note = verbForms.match(senses.front());
+    if (!note.hasMatch())
+        return senses;
+    QString &noun = senses.front();
+    const QString withoutNote = QString(noun).remove(note.capturedStart(), note.capturedLength());
+    if (translatesAVerb(withoutNote))
+        return senses;
+    const auto verb = std::find_if(senses.begin() + 1, senses.end(), translatesAVerb);
+    if (verb == senses.end())
+        return senses;
+    verb->prepend(note.captured().trimmed() + u' ');
+    noun = withoutNote;
+    ++m_counts.movedVerbForms;
+    return senses;
+}
+
 FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
 {
     QStringList senses;
@@ -225,6 +264,6 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
         else
             senses.append(tidy);
     }
-    entry.senses = senses;
+    entry.senses = verbFormsAtTheVerb(senses);
     return entry;
 }

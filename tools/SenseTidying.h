@@ -19,7 +19,9 @@
 // ("bariz .edginess sinirlilik") or has lost its blank ("hava tüfeği.air
 // hammer"), which hides the entry. A note on a verb's forms was cut into
 // senses of its own at each semicolon ("1. (sprang veya sprung 2. sprung)
-// yay gibi fırlamak").
+// yay gibi fırlamak"). The note on a verb's forms heads the entry, though
+// its senses begin with the noun ("1. (-ped, -ping) harita … 3. haritasını
+// yapmak").
 // Tidying writes each label the way the source writes it most often, drops
 // the stray marks and the senses that translate nothing.
 class SenseTidying
@@ -36,6 +38,7 @@ public:
         int tradeMarkLabels = 0;
         int placedStops = 0;
         int rejoinedNotes = 0;
+        int movedVerbForms = 0;
     };
 
     // Learns each label's spellings from the entries. A bare word is taken
@@ -56,6 +59,7 @@ private:
     QString tradeMarkLabelJoined(const QString &sense);
     QString stopsPlaced(const QString &sense);
     QStringList notesRejoined(const QStringList &senses);
+    QStringList verbFormsAtTheVerb(QStringList senses);
     bool holdsOnlyLabels(const QString &sense) const;
     bool isTurkishWord(QString word) const;
 

@@ -79,6 +79,16 @@ private slots:
         QTest::newRow("a bracket never closed")
             << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs}
             << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs};
+        QTest::newRow("a verb's forms at its first sense")
+            << QStringList{u"(-ped, -ping) harita, plan"_qs, u"(argo) surat"_qs, u"haritasını yapmak"_qs, u"planlamak"_qs}
+            << QStringList{u"harita, plan"_qs, u"(argo) surat"_qs, u"(-ped, -ping) haritasını yapmak"_qs, u"planlamak"_qs};
+        QTest::newRow("a verb inside a noun's rendering")
+            << QStringList{u"(-ded, -ding) (bot.) tohum zarfı"_qs, u"(hav.) yakıt yerleştirmek için bölme"_qs,
+                           u"(k. dili) kabuklarını soymak"_qs}
+            << QStringList{u"(bot.) tohum zarfı"_qs, u"(hav.) yakıt yerleştirmek için bölme"_qs,
+                           u"(-ded, -ding) (k. dili) kabuklarını soymak"_qs};
+        QTest::newRow("a verb's forms without a verb sense")
+            << QStringList{u"(-ted, -ting) ağ, şebeke"_qs, u"tuzak"_qs} << QStringList{u"(-ted, -ting) ağ, şebeke"_qs, u"tuzak"_qs};
         QTest::newRow("senses of labels only")
             << QStringList{u"çizme"_qs, u"ing. (bot.)"_qs, u"( ABD), (k. dili)."_qs, u"(Verbascum)"_qs}
             << QStringList{u"çizme"_qs, u"(Verbascum)"_qs};
@@ -97,6 +107,7 @@ private slots:
         SenseTidying tidying(labelledEntries(), turkish());
         tidying.tidied({u"boot"_qs, {}, {u"çizme"_qs, u"ing. (bot.)"_qs, u". ( ABD) bagaj"_qs, u"(çoğ.) boots) çizme"_qs,
                                          u"çizme .bootblack ayakkabı boyacısı"_qs, u"(booted"_qs, u"booting) giymek"_qs}});
+        tidying.tidied({u"map"_qs, {}, {u"(-ped, -ping) harita"_qs, u"haritasını yapmak"_qs}});
         const SenseTidying::Counts &counts = tidying.counts();
         QCOMPARE(counts.bareLabels, 1);
         QCOMPARE(counts.emptySenses, 1);
@@ -105,6 +116,7 @@ private slots:
         QCOMPARE(counts.closedNotes, 1);
         QCOMPARE(counts.placedStops, 1);
         QCOMPARE(counts.rejoinedNotes, 1);
+        QCOMPARE(counts.movedVerbForms, 1);
     }
 };
 
