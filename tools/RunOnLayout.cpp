@@ -414,9 +414,12 @@ private:
         return starters.contains(word.toLower());
     }
 
-    // The headword, or its plural: "debts" in "consolidated debts".
+    // The headword, or its plural: "debts" in "consolidated debts",
+    // "authorities" in "the authorities".
     static bool isFormOf(const QString &word, const QString &headword)
     {
+        if (headword.endsWith(u'y') && word.compare(headword.chopped(1) + QStringLiteral("ies"), Qt::CaseInsensitive) == 0)
+            return true;
         if (!word.startsWith(headword, Qt::CaseInsensitive))
             return false;
         const QStringView ending = QStringView(word).mid(headword.size());

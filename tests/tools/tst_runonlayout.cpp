@@ -61,6 +61,8 @@ private slots:
             << u"beklemek. When you wait beni ne zaman beklersin"_qs;
         QTest::newRow("an idiom of six words") << u"cart"_qs << u"araba. put the cart before the horse işi tersinden yapmak"_qs
                                                << u"araba.\n• put the cart before the horse: işi tersinden yapmak"_qs;
+        QTest::newRow("the headword's plural in -ies") << u"authority"_qs << u"yetki. the authorities yetkili olanlar"_qs
+                                                       << u"yetki.\n• the authorities: yetkili olanlar"_qs;
         QTest::newRow("a name begins an idiom") << u"camel"_qs << u"deve. Bactrian camel iki hörgüçlü deve"_qs
                                                 << u"deve.\n• Bactrian camel: iki hörgüçlü deve"_qs;
         QTest::newRow("a common word with a capital begins a name")
