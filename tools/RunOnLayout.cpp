@@ -324,13 +324,49 @@ public:
                 if (const RunOn listed = withIdiomListedBefore(sense, from, at, begin, headword); listed.start >= 0)
                     return listed;
             }
-            if (!afterStop && (!headwordAfter || contains(wordBefore(sense, at))))
+            if (!afterStop && headwordAfter && contains(wordBefore(sense, at))) {
+                if (const RunOn led = ledUpTo(sense, from, at, headword); led.start >= 0)
+                    return led;
+                continue;
+            }
+            if (!afterStop && !headwordAfter)
                 continue;
             if (const qsizetype end = idiomEnd(sense, begin, headword, !afterStop); end >= 0)
                 return {afterStop ? at - 1 : at, end + 1, withoutFirstStressMark(sense.mid(begin, end - begin)), afterStop,
                         QString()};
         }
         return {};
+    }
+
+    // "şeker pancarı wild beet yaban pancarı", "kapı komşu, yakın out of
+    // doors dışarıda": the source lost the stop before an idiom whose
+    // English words lead up to the headword at the blank `blank`. The idiom
+    // begins after the last word before them that is none, Turkish or a
+    // sign; a sentence's start is nextIdiom's own.
+    RunOn ledUpTo(const QString &sense, qsizetype from, qsizetype blank, const QString &headword) const
+    {
+        qsizetype start = blank; // the blank before the idiom's first word
+        for (;;) {
+            qsizetype wordStart = start;
+            while (wordStart > from && (sense[wordStart - 1].isLetter() || sense[wordStart - 1] == u'\''))
+                --wordStart;
+            if (wordStart == start || !contains(sense.mid(wordStart, start - wordStart)))
+                break;
+            if (wordStart == from || sense[wordStart - 1] != u' ')
+                return {};
+            start = wordStart - 1;
+        }
+        // After a word English spells too they go on an example sentence:
+        // "He knows it like a book", "He doesn't let any grass grow". After
+        // "veya" they end an idiom's other spelling ("lend veya give a
+        // hand"), which is no idiom of its own.
+        const QString before = wordBefore(sense, start);
+        if (start == blank || !sense[start - 1].isLetter() || m_english.contains(before) || before == u"veya")
+            return {};
+        const qsizetype end = idiomEnd(sense, start + 1, headword, false);
+        if (end <= blank)
+            return {};
+        return {start, end + 1, withoutFirstStressMark(sense.mid(start + 1, end - start - 1)), false, QString()};
     }
 
     // "dam in, dam up kapatmak", "close contest, close game beraberliğe

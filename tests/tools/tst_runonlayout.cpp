@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\nwild\nbeet\nhe\nknows\nlike\nbook\nlend\ngive\nhand\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\nplaster\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -83,6 +83,15 @@ private slots:
                                                    << u"Balkan'a ait. Balkan yarımadasına ait"_qs;
         QTest::newRow("an English sentence") << u"wait"_qs << u"beklemek. Don't wait supper for me. Beni bekleme."_qs
                                              << u"beklemek. Don't wait supper for me. Beni bekleme."_qs;
+        QTest::newRow("words that lead up to the headword after a Turkish one")
+            << u"beet"_qs << u"pancar. şeker pancarı wild beet yaban pancarı"_qs
+            << u"pancar. şeker pancarı\n• wild beet: yaban pancarı"_qs;
+        QTest::newRow("words that lead up to the headword in an example sentence")
+            << u"book"_qs << u"kitap. He knows it like a book ezbere biliyor."_qs
+            << u"kitap. He knows it like a book ezbere biliyor."_qs;
+        QTest::newRow("words that lead up to the headword after \"veya\"")
+            << u"hand"_qs << u"el. kutsamak. lend veya give a hand yardım etmek"_qs
+            << u"el. kutsamak. lend veya give a hand yardım etmek"_qs;
         QTest::newRow("an idiom begun before the headword") << u"exception"_qs << u"istisna, with the exception of hariç"_qs
                                                              << u"istisna, with the exception of hariç"_qs;
         QTest::newRow("Turkish \"her\" after an idiom") << u"day"_qs << u"gün. day in, day out her gün"_qs
