@@ -328,8 +328,8 @@ void DatabaseBuild::readBackwards(const GlossaryFilter &filter, const std::vecto
     }
 }
 
-// Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one
-// and the computing glossaries read backwards.
+// Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one,
+// the computing glossaries and the names of languages read backwards.
 void DatabaseBuild::addTurkishEnglish()
 {
     ReverseMerge merge(m_englishSpelling, m_turkishSpelling, m_englishUsage, m_englishWordListSizes);
@@ -337,6 +337,7 @@ void DatabaseBuild::addTurkishEnglish()
     // A run-on word's senses translate that word: "birdenbire" is "abruptly", not "abrupt".
     merge.addEnglishTurkish(m_englishWords);
     merge.addEnglishTurkish(m_computingTerms);
+    merge.addEnglishTurkish(m_languageNames);
     merge.addWhereMissing(m_turkishWordNet);
     merge.confirmWith(m_turkishWordNet);
     m_rows[TurkishEnglish] = merge.rows();
@@ -401,9 +402,12 @@ void DatabaseBuild::addLibreOffice()
         reportMissing(caption(Computer), package, error.text());
         return;
     }
-    m_notice.add({QStringLiteral("LibreOffice Türkçe çevirisi: %1").arg(caption(Computer)), package,
-                  m_cache.version(package), m_cache.licence(package)});
+    m_notice.add({QStringLiteral("LibreOffice Türkçe çevirisi: %1; dil adları %2 sözlüğünde")
+                      .arg(caption(Computer), caption(TurkishEnglish)),
+                  package, m_cache.version(package), m_cache.licence(package)});
     m_rows[Computer] = miner.rows();
+    for (const DictionaryRow &row : miner.languageRows())
+        m_languageNames.push_back({row.headword, QString(), {row.meaning}});
 }
 
 void DatabaseBuild::addWordNet()

@@ -65,6 +65,7 @@ private:
     std::vector<FreeDictEntry> m_englishWords; // the same entries and their run-on words, each with its own senses
     std::vector<FreeDictEntry> m_turkishEnglish;
     std::vector<FreeDictEntry> m_computingTerms; // the glossaries' terms, as Türkçe–İngilizce reads them
+    std::vector<FreeDictEntry> m_languageNames;  // LibreOffice's, as Türkçe–İngilizce reads them
     std::vector<FreeDictEntry> m_turkishWordNet;
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage

@@ -70,9 +70,18 @@ QString SenseTidying::respelledLabels(const QString &sense)
 }
 
 // "ing. uçak" and "ABD, (argo) tartışma": a label the typist left without
-// its parentheses, at the start of the sense.
+// its parentheses, at the start of the sense, or the colloquial one anywhere.
 QString SenseTidying::bareLabelEnclosed(const QString &sense)
 {
+    // The colloquial label, the source's most frequent, was typed bare
+    // anywhere, without its stop too: "pick up the tab kdili parayı çekmek",
+    // "fury: kdili hiddetle". A letter alone before "dili" is no Turkish.
+    static const QRegularExpression colloquial(QStringLiteral("(?<![\\p{L}(.])k ?dili\\.?(?![\\p{L})])"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    if (sense.contains(QStringLiteral("dili")) && sense.contains(colloquial)) {
+        ++m_counts.bareLabels;
+        return bareLabelEnclosed(QString(sense).replace(colloquial, QStringLiteral("(k. dili)")));
+    }
     static const QRegularExpression bare(QStringLiteral("^([\\p{L}.]{1,10}?)[.,](?:\\s+|$)"));
     const QRegularExpressionMatch match = bare.match(sense);
     if (!match.hasMatch())

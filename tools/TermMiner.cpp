@@ -1,6 +1,7 @@
 #include "TermMiner.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -44,6 +45,19 @@ const QLocale &turkish()
     return locale;
 }
 
+// The message contexts (msgctxt) of GTK's and LibreOffice's lists of names.
+bool namesALanguage(const QString &context)
+{
+    return context == u"STR_ARR_SVT_LANGUAGE_TABLE";
+}
+
+bool namesOtherListedThing(const QString &context)
+{
+    static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs};
+    return lists.contains(context) || context.startsWith(QStringLiteral("RID_SVXSTR_COLOR_"))
+           || context.startsWith(QStringLiteral("RID_COLORX_"));
+}
+
 } // namespace
 
 std::optional<QString> TermMiner::cleanTerm(const QString &text)
@@ -70,19 +84,21 @@ std::optional<QString> TermMiner::cleanTerm(const QString &text)
 
 void TermMiner::add(const MoMessage &message)
 {
-    if (message.plural || message.translation.isEmpty())
+    if (message.plural || message.translation.isEmpty() || namesOtherListedThing(message.context))
         return;
     const auto englishTerm = cleanTerm(message.original);
     const auto turkishTerm = cleanTerm(message.translation);
     if (!englishTerm || !turkishTerm)
         return;
+    // Both languages write the name of a language with a capital: "Danish", "Danca".
+    const bool language = namesALanguage(message.context);
     const QString englishKey = english().toLower(*englishTerm);
-    const QString rendering = dictionaryCase(*turkishTerm, turkish(), englishTerm->split(u' '));
+    const QString rendering = language ? *turkishTerm : dictionaryCase(*turkishTerm, turkish(), englishTerm->split(u' '));
     const QString renderingKey = turkish().toLower(rendering);
 
-    Term &term = m_terms[englishKey];
+    Term &term = (language ? m_languages : m_terms)[englishKey];
     if (term.headword.isEmpty())
-        term.headword = dictionaryCase(*englishTerm, english());
+        term.headword = language ? *englishTerm : dictionaryCase(*englishTerm, english());
     Rendering &seen = term.renderings[renderingKey];
     if (seen.count++ == 0) {
         seen.text = rendering;
@@ -98,9 +114,19 @@ void TermMiner::add(const std::vector<MoMessage> &catalogue)
 
 std::vector<DictionaryRow> TermMiner::rows() const
 {
+    return rowsOf(m_terms);
+}
+
+std::vector<DictionaryRow> TermMiner::languageRows() const
+{
+    return rowsOf(m_languages);
+}
+
+std::vector<DictionaryRow> TermMiner::rowsOf(const Terms &terms)
+{
     std::vector<DictionaryRow> rows;
-    rows.reserve(static_cast<size_t>(m_terms.size()));
-    for (const Term &term : m_terms) {
+    rows.reserve(static_cast<size_t>(terms.size()));
+    for (const Term &term : terms) {
         std::vector<Rendering> renderings(term.renderings.begin(), term.renderings.end());
         std::sort(renderings.begin(), renderings.end(), [](const Rendering &a, const Rendering &b) {
             return a.count != b.count ? a.count > b.count : a.firstSeen < b.firstSeen;

@@ -12,7 +12,11 @@
 // interface texts such as "Save As" → "Farklı Kaydet". A term that several
 // catalogues render differently lists its renderings, the most frequent
 // first. A text left untranslated is a rendering too: "program" is the
-// Turkish word as well (GlossaryFilter tells).
+// Turkish word as well (GlossaryFilter tells). Lists of names are no terms:
+// writing systems, colours and paper sizes are left out, and a writing
+// system's rendering often names a people or a place ("Lycian" → "Likya");
+// languages are kept apart, words of the language though no terms ("Welsh"
+// → "Galce").
 class TermMiner
 {
 public:
@@ -29,6 +33,8 @@ public:
     // One row per English term, in the order of their headwords, so that the
     // same catalogues always give the same rows.
     std::vector<DictionaryRow> rows() const;
+    // The names of languages, as `rows` gives the terms.
+    std::vector<DictionaryRow> languageRows() const;
 
 private:
     struct Rendering
@@ -43,6 +49,10 @@ private:
         QHash<QString, Rendering> renderings; // by folded text
     };
 
-    QHash<QString, Term> m_terms; // by folded English text
+    using Terms = QHash<QString, Term>; // by folded English text
+    static std::vector<DictionaryRow> rowsOf(const Terms &terms);
+
+    Terms m_terms;
+    Terms m_languages;
     int m_seen = 0;
 };

@@ -79,6 +79,9 @@ private slots:
         QTest::newRow("a bracket never closed")
             << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs}
             << QStringList{u"(eski anlam"_qs, u"yeni anlam"_qs, u"başka"_qs, u"son) anlam"_qs};
+        QTest::newRow("the colloquial label typed bare")
+            << QStringList{u"pick up the tab kdili parayı çekmek"_qs, u"hiddetle; k dili. çok"_qs, u"Türk dili"_qs}
+            << QStringList{u"pick up the tab (k. dili) parayı çekmek"_qs, u"hiddetle; (k. dili) çok"_qs, u"Türk dili"_qs};
         QTest::newRow("a verb's forms at its first sense")
             << QStringList{u"(-ped, -ping) harita, plan"_qs, u"(argo) surat"_qs, u"haritasını yapmak"_qs, u"planlamak"_qs}
             << QStringList{u"harita, plan"_qs, u"(argo) surat"_qs, u"(-ped, -ping) haritasını yapmak"_qs, u"planlamak"_qs};

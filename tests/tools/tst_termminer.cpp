@@ -110,6 +110,24 @@ private slots:
         QVERIFY(std::is_sorted(rows.begin(), rows.end(),
                                [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; }));
     }
+
+    void keepsListsOfNamesOutOfTheTerms()
+    {
+        TermMiner miner;
+        miner.add(std::vector<MoMessage>{{u"Script"_qs, u"Lycian"_qs, u"Likya"_qs},
+                                         {u"paper size"_qs, u"US Letter Plus"_qs, u"ABD Belgesi Artı"_qs},
+                                         {u"RID_SVXSTR_COLOR_DARKTEAL"_qs, u"Dark Teal"_qs, u"Koyu Ten Rengi"_qs},
+                                         {u"STR_ARR_SVT_LANGUAGE_TABLE"_qs, u"Danish"_qs, u"Danca"_qs},
+                                         {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs}});
+
+        const auto rows = miner.rows();
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(meaningOf(rows, u"folder"_qs), u"klasör"_qs);
+        const auto languages = miner.languageRows();
+        QCOMPARE(languages.size(), size_t(1));
+        QCOMPARE(languages.front().headword, u"Danish"_qs);
+        QCOMPARE(languages.front().meaning, u"Danca"_qs);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTermMiner)
