@@ -355,13 +355,26 @@ public:
             if (wordStart == from || sense[wordStart - 1] != u' ')
                 return {};
             start = wordStart - 1;
+            if (start > from && sense[start - 1] == u' ')
+                break;
         }
-        // After a word English spells too they go on an example sentence:
-        // "He knows it like a book", "He doesn't let any grass grow". After
+        // The text before ends in a word or a label, maybe with the two
+        // blanks the source set between senses ("etrafına bakınmak  order
+        // one about iş yüklemek", "(öğrenciler) pour out boşaltmak"). After
+        // a word English spells too the words go on an example sentence: "He
+        // knows it like a book", "He doesn't let any grass grow". After
         // "veya" they end an idiom's other spelling ("lend veya give a
         // hand"), which is no idiom of its own.
-        const QString before = wordBefore(sense, start);
-        if (start == blank || !sense[start - 1].isLetter() || m_english.contains(before) || before == u"veya")
+        qsizetype textEnd = start;
+        while (textEnd > from && sense[textEnd - 1] == u' ')
+            --textEnd;
+        // After a label, a capital begins a species' Latin name ("(zool.) Columba livia").
+        const bool afterLabel = textEnd > from && sense[textEnd - 1] == u')';
+        if (start == blank || textEnd == from || !(sense[textEnd - 1].isLetter() || afterLabel)
+            || (afterLabel && sense[start + 1].isUpper()))
+            return {};
+        const QString before = wordBefore(sense, textEnd);
+        if (m_english.contains(before) || before == u"veya")
             return {};
         const qsizetype end = idiomEnd(sense, start + 1, headword, false);
         if (end <= blank)

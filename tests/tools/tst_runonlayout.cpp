@@ -7,10 +7,10 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\nwild\nbeet\nhe\nknows\nlike\nbook\nlend\ngive\nhand\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\nwild\nbeet\nhe\nknows\nlike\nbook\nlend\ngive\nhand\norder\npour\nColumba\nlivia\nstock\ndove\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
-        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\nplaster\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
+        SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\nplaster\netrafına\nbakınmak\niş\nyüklemek\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
     static const RunOnLayout layout(english, turkish, {u"piston ring"_qs, u"brush aside"_qs, u"last but not least"_qs},
                                     EntryRenderings({{u"test"_qs, QString(), {u"deney, sınav"_qs}},
                                                      {u"fare"_qs, QString(), {u"yol parası"_qs, u"yemek"_qs}},
@@ -92,6 +92,15 @@ private slots:
         QTest::newRow("words that lead up to the headword after \"veya\"")
             << u"hand"_qs << u"el. kutsamak. lend veya give a hand yardım etmek"_qs
             << u"el. kutsamak. lend veya give a hand yardım etmek"_qs;
+        QTest::newRow("words that lead up to the headword after two blanks")
+            << u"about"_qs << u"etrafa, etrafına bakınmak  order one about iş yüklemek"_qs
+            << u"etrafa, etrafına bakınmak\n• order one about: iş yüklemek"_qs;
+        QTest::newRow("words that lead up to the headword after a label")
+            << u"out"_qs << u"dışarı. dağıtmak (öğrenciler) pour out boşaltmak"_qs
+            << u"dışarı. dağıtmak (öğrenciler)\n• pour out: boşaltmak"_qs;
+        QTest::newRow("a species' name after a label")
+            << u"dove"_qs << u"güvercin. kaya güvercini, (zool.) Columba livia stock dove mavi güvercin"_qs
+            << u"güvercin. kaya güvercini, (zool.) Columba livia stock dove mavi güvercin"_qs;
         QTest::newRow("an idiom begun before the headword") << u"exception"_qs << u"istisna, with the exception of hariç"_qs
                                                              << u"istisna, with the exception of hariç"_qs;
         QTest::newRow("Turkish \"her\" after an idiom") << u"day"_qs << u"gün. day in, day out her gün"_qs
