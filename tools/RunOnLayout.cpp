@@ -360,22 +360,29 @@ public:
         }
         // The text before ends in a word or a label, maybe with the two
         // blanks the source set between senses ("etrafına bakınmak  order
-        // one about iş yüklemek", "(öğrenciler) pour out boşaltmak"). After
-        // a word English spells too the words go on an example sentence: "He
-        // knows it like a book", "He doesn't let any grass grow". After
-        // "veya" they end an idiom's other spelling ("lend veya give a
-        // hand"), which is no idiom of its own.
+        // one about iş yüklemek", "(öğrenciler) pour out boşaltmak").
         qsizetype textEnd = start;
         while (textEnd > from && sense[textEnd - 1] == u' ')
             --textEnd;
-        // After a label, a capital begins a species' Latin name ("(zool.) Columba livia").
-        const bool afterLabel = textEnd > from && sense[textEnd - 1] == u')';
-        if (start == blank || textEnd == from || !(sense[textEnd - 1].isLetter() || afterLabel)
-            || (afterLabel && sense[start + 1].isUpper()))
+        if (start == blank || textEnd == from)
             return {};
-        const QString before = wordBefore(sense, textEnd);
-        if (m_english.contains(before) || before == u"veya")
-            return {};
+        const bool afterLabel = sense[textEnd - 1] == u')';
+        if (afterLabel && QStringView(sense).left(textEnd).endsWith(u"(bak.)")) {
+            // The word a reference names comes first: "lame duck (bak.) duck
+            // lame excuse", "ground pine (bak.) ground Scotch pine".
+            start = sense.indexOf(u' ', start + 1);
+        } else {
+            // After another label, a capital begins a species' Latin name:
+            // "(zool.) Columba livia". After a word English spells too the
+            // words go on an example sentence: "He knows it like a book",
+            // "He doesn't let any grass grow". After "veya" they end an
+            // idiom's other spelling ("lend veya give a hand"), which is no
+            // idiom of its own.
+            const QString before = wordBefore(sense, textEnd);
+            if (!(sense[textEnd - 1].isLetter() || afterLabel) || (afterLabel && sense[start + 1].isUpper())
+                || m_english.contains(before) || before == u"veya")
+                return {};
+        }
         const qsizetype end = idiomEnd(sense, start + 1, headword, false);
         if (end <= blank)
             return {};

@@ -7,7 +7,7 @@ namespace {
 const RunOnLayout &layout()
 {
     static const SpellingDictionary english = SpellingDictionary::fromText(
-        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\nwild\nbeet\nhe\nknows\nlike\nbook\nlend\ngive\nhand\norder\npour\nColumba\nlivia\nstock\ndove\n"_qs,
+        u"0\nwait\ntable\nclean\ntam\ngain\nground\ncarry\ndon't\nsupper\nme\nbalkan\npay\nheed\nexception\nwith\nday\nher\nboots\nhessian\nbegrudgingly\nbegrudger\ndebt\ntransfer\nconsolidated\nwhen\nBactrian\ncamel\nput\ncart\nbefore\nhorse\nholy\nsee\nPortland\ncement\nyear\nbed\nafter\nword\npiston\nring\nbrush\naside\naway\nmake\namends\nfor\nchronological\nage\naridity\naridness\nanatomic\narc\nlamp\nlight\ncoma\ncomatose\ncomatous\nrelative\nhumid\nhumidity\nfolding\nfold\ntemporary\ntemporariness\nbu\ndemography\ndemographics\nI'll\ntensile\ntest\nbill\nof\nfare\nnet\nprofit\nlast\nbut\nnot\nleast\npermanence\npermanency\natmospheric\natmospherical\nflocculence\ndam\ngulf\nstream\ntouch\nand\ngo\nlath\nplaster\nnice\nwild\nbeet\nhe\nknows\nlike\nbook\nlend\ngive\nhand\norder\npour\nlame\nduck\nexcuse\nColumba\nlivia\nstock\ndove\n"_qs,
         u"SET UTF-8\n"_qs);
     static const SpellingDictionary turkish =
         SpellingDictionary::fromText(u"0\ntam\nservis\nbeklemek\nher\ngün\ntransfer\npiston\nring\naside\nbed\ntest\nfare\nnet\nbut\nnot\nplaster\netrafına\nbakınmak\niş\nyüklemek\n"_qs, u"SET UTF-8\nLANG tr_TR\n"_qs);
@@ -98,6 +98,9 @@ private slots:
         QTest::newRow("words that lead up to the headword after a label")
             << u"out"_qs << u"dışarı. dağıtmak (öğrenciler) pour out boşaltmak"_qs
             << u"dışarı. dağıtmak (öğrenciler)\n• pour out: boşaltmak"_qs;
+        QTest::newRow("the word a reference names")
+            << u"lame"_qs << u"topal. lame duck (bak.) duck lame excuse kabul edilmez özür."_qs
+            << u"topal.\n• lame duck: (bak.) duck\n• lame excuse: kabul edilmez özür."_qs;
         QTest::newRow("a species' name after a label")
             << u"dove"_qs << u"güvercin. kaya güvercini, (zool.) Columba livia stock dove mavi güvercin"_qs
             << u"güvercin. kaya güvercini, (zool.) Columba livia stock dove mavi güvercin"_qs;
