@@ -69,19 +69,24 @@ QString SenseTidying::respelledLabels(const QString &sense)
     });
 }
 
+namespace {
+
+// `sense` with each match of `pattern` replaced, counted in `count` when it
+// changed.
+QString replacedCounting(const QString &sense, const QRegularExpression &pattern, const QString &replacement, int &count)
+{
+    QString replaced = sense;
+    replaced.replace(pattern, replacement);
+    count += replaced != sense;
+    return replaced;
+}
+
+} // namespace
+
 // "ing. uçak" and "ABD, (argo) tartışma": a label the typist left without
-// its parentheses, at the start of the sense, or the colloquial one anywhere.
+// its parentheses, at the start of the sense.
 QString SenseTidying::bareLabelEnclosed(const QString &sense)
 {
-    // The colloquial label, the source's most frequent, was typed bare
-    // anywhere, without its stop too: "pick up the tab kdili parayı çekmek",
-    // "fury: kdili hiddetle". A letter alone before "dili" is no Turkish.
-    static const QRegularExpression colloquial(QStringLiteral("(?<![\\p{L}(.])k ?dili\\.?(?![\\p{L})])"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    if (sense.contains(QStringLiteral("dili")) && sense.contains(colloquial)) {
-        ++m_counts.bareLabels;
-        return bareLabelEnclosed(QString(sense).replace(colloquial, QStringLiteral("(k. dili)")));
-    }
     static const QRegularExpression bare(QStringLiteral("^([\\p{L}.]{1,10}?)[.,](?:\\s+|$)"));
     const QRegularExpressionMatch match = bare.match(sense);
     if (!match.hasMatch())
@@ -96,19 +101,40 @@ QString SenseTidying::bareLabelEnclosed(const QString &sense)
     return rest.isEmpty() ? u'(' + usual + u')' : u'(' + usual + QStringLiteral(") ") + rest;
 }
 
-namespace {
-
-// `sense` with each match of `pattern` replaced, counted in `count` when it
-// changed.
-QString replacedCounting(const QString &sense, const QRegularExpression &pattern, const QString &replacement, int &count)
+// The colloquial label, the source's most frequent, was typed bare
+// anywhere, without its stop too: "pick up the tab kdili parayı çekmek",
+// "fury: kdili hiddetle". A letter alone before "dili" is no Turkish.
+QString SenseTidying::colloquialLabelEnclosed(const QString &sense)
 {
-    QString replaced = sense;
-    replaced.replace(pattern, replacement);
-    count += replaced != sense;
-    return replaced;
+    static const QRegularExpression colloquial(QStringLiteral("(?<![\\p{L}(.])k ?dili\\.?(?![\\p{L})])"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    if (!sense.contains(QStringLiteral("dili")))
+        return sense;
+    return replacedCounting(sense, colloquial, QStringLiteral("(k. dili)"), m_counts.bareLabels);
 }
 
-} // namespace
+// So was the label of American usage after an idiom: "captive audience ABD
+// zoraki dinleyiciler", "go bail ABD, (argo)"; after a Turkish word "ABD" is
+// the country ("ABD başkanı").
+QString SenseTidying::americanLabelEnclosed(const QString &sense)
+{
+    static const QRegularExpression american(QStringLiteral("(?<=\\p{Ll} )ABD(?=,? [\\p{Ll}(])"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    const QString label = m_spelling.value(labelKey(QStringLiteral("ABD")));
+    if (label.isEmpty() || !sense.contains(QStringLiteral("ABD")))
+        return sense;
+    return TextEdit::replaceEach(sense, american, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
+        const qsizetype wordEnd = match.capturedStart() - 1;
+        qsizetype wordStart = wordEnd;
+        while (wordStart > 0 && sense[wordStart - 1].isLetter())
+            --wordStart;
+        if (isTurkishWord(sense.mid(wordStart, wordEnd - wordStart)))
+            return std::nullopt;
+        ++m_counts.bareLabels;
+        return u'(' + label + u')';
+    });
+}
+
 
 // "(çoğ.) leaves)  yaprak": the converter closed the label where the note
 // it began went on ("(çoğ. leaves)"), so the note's words read as the
@@ -266,8 +292,8 @@ FreeDictEntry SenseTidying::tidied(FreeDictEntry entry)
 {
     QStringList senses;
     for (const QString &sense : notesRejoined(entry.senses)) {
-        const QString tidy =
-            respelledLabels(bareLabelEnclosed(endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(stopsPlaced(withoutStrayMarks(sense)))))));
+        const QString marked = endingsHyphenated(tradeMarkLabelJoined(noteClosedAtItsEnd(stopsPlaced(withoutStrayMarks(sense)))));
+        const QString tidy = respelledLabels(americanLabelEnclosed(colloquialLabelEnclosed(bareLabelEnclosed(marked))));
         if (holdsOnlyLabels(tidy))
             ++m_counts.emptySenses;
         else

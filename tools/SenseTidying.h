@@ -53,6 +53,8 @@ public:
 private:
     QString respelledLabels(const QString &sense);
     QString bareLabelEnclosed(const QString &sense);
+    QString colloquialLabelEnclosed(const QString &sense);
+    QString americanLabelEnclosed(const QString &sense);
     QString withoutStrayMarks(const QString &sense);
     QString noteClosedAtItsEnd(const QString &sense);
     QString endingsHyphenated(const QString &sense);

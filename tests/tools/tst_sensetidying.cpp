@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("the colloquial label typed bare")
             << QStringList{u"pick up the tab kdili parayı çekmek"_qs, u"hiddetle; k dili. çok"_qs, u"Türk dili"_qs}
             << QStringList{u"pick up the tab (k. dili) parayı çekmek"_qs, u"hiddetle; (k. dili) çok"_qs, u"Türk dili"_qs};
+        QTest::newRow("the label of American usage typed bare")
+            << QStringList{u"captive audience ABD zoraki dinleyiciler"_qs, u"go bail ABD, (argo) kefil olmak"_qs,
+                           u"ilaç ABD başkanı"_qs, u"ABD'de"_qs}
+            << QStringList{u"captive audience (A.B.D.) zoraki dinleyiciler"_qs, u"go bail (A.B.D.), (argo) kefil olmak"_qs,
+                           u"ilaç ABD başkanı"_qs, u"ABD'de"_qs};
         QTest::newRow("a verb's forms at its first sense")
             << QStringList{u"(-ped, -ping) harita, plan"_qs, u"(argo) surat"_qs, u"haritasını yapmak"_qs, u"planlamak"_qs}
             << QStringList{u"harita, plan"_qs, u"(argo) surat"_qs, u"(-ped, -ping) haritasını yapmak"_qs, u"planlamak"_qs};
