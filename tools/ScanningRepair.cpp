@@ -84,6 +84,9 @@ constexpr int mostMisreadings = 2;
 // unless it is a close-set misreading and its reading is written this many
 // times as often.
 constexpr int closeSetRepeats = 3;
+// Two words are one split by a blank only when the source writes the one
+// word at least this often.
+constexpr int leastWrittenJoined = 10;
 
 constexpr qsizetype shortestRepairable = 4;
 constexpr qsizetype shortestLookAlikeRepair = 5;
@@ -172,19 +175,37 @@ ScanningRepair::ScanningRepair(const SpellingDictionary &english, const Spelling
                                const std::vector<FreeDictEntry> &entries)
     : m_english(english), m_turkish(turkish)
 {
-    for (const FreeDictEntry &entry : entries) {
-        m_headwords.insert(entry.headword.toLower());
-        for (const QString &sense : entry.senses) {
-            for (qsizetype at = 0; at < sense.size();) {
-                qsizetype end = at;
-                while (end < sense.size() && sense[end].isLetter())
-                    ++end;
-                if (end > at)
-                    ++m_wordCounts[sense.mid(at, end - at)];
-                at = end + 1;
+    const auto forEachWord = [&entries](const auto &visit) {
+        for (const FreeDictEntry &entry : entries) {
+            for (const QString &sense : entry.senses) {
+                for (qsizetype at = 0; at < sense.size();) {
+                    qsizetype end = at;
+                    while (end < sense.size() && sense[end].isLetter())
+                        ++end;
+                    if (end > at)
+                        visit(sense, at, end);
+                    at = end + 1;
+                }
             }
         }
-    }
+    };
+    for (const FreeDictEntry &entry : entries)
+        m_headwords.insert(entry.headword.toLower());
+    forEachWord([this](const QString &sense, qsizetype start, qsizetype end) { ++m_wordCounts[sense.mid(start, end - start)]; });
+    // Two words one blank apart that the source mostly writes as one: "da yanmak", "dayanmak".
+    qsizetype previousStart = 0;
+    qsizetype previousEnd = -1;
+    const QString *previousSense = nullptr;
+    forEachWord([&](const QString &sense, qsizetype start, qsizetype end) {
+        if (&sense == previousSense && previousEnd == start - 1 && sense[previousEnd] == u' ') {
+            const QString joined = sense.mid(previousStart, previousEnd - previousStart) + sense.mid(start, end - start);
+            if (m_wordCounts.value(joined) >= leastWrittenJoined)
+                ++m_writtenApart[joined];
+        }
+        previousSense = &sense;
+        previousStart = start;
+        previousEnd = end;
+    });
 }
 
 bool ScanningRepair::isEnglishWord(const QString &word) const
@@ -280,7 +301,22 @@ QString ScanningRepair::joinedSplits(const QString &text) const
 }
 
 // "effemi nately": halves that are no words, or only one of them a word
-// ("hypo dermic"), and a word when joined. Two words stay apart.
+// ("hypo dermic"), and a word when joined. Two words stay apart unless the
+// source writes them as one word far more often ("da yanmak", "oy nama",
+// "per son") and neither is a letter alone ("v.b ile") or a word of
+// grammar, which joins others that stand apart: "not a" is no "nota", "o
+// ne" no "one", "kum ve kil" no "vekil".
+bool ScanningRepair::isWrittenJoined(const QString &first, const QString &second, const QString &joined) const
+{
+    static const QSet<QString> grammar{u"an"_qs, u"the"_qs, u"at"_qs, u"as"_qs, u"in"_qs, u"on"_qs, u"up"_qs,
+        u"be"_qs, u"go"_qs, u"if"_qs, u"and"_qs, u"not"_qs, u"to"_qs, u"of"_qs, u"it"_qs, u"is"_qs, u"or"_qs, u"by"_qs,
+        u"me"_qs, u"we"_qs, u"he"_qs, u"us"_qs, u"so"_qs, u"no"_qs, u"do"_qs, u"am"_qs, u"ve"_qs};
+    constexpr int timesMoreOften = 5;
+    const int written = m_wordCounts.value(joined);
+    return written >= leastWrittenJoined && written >= timesMoreOften * m_writtenApart.value(joined)
+           && first.size() > 1 && second.size() > 1 && !grammar.contains(first) && !grammar.contains(second);
+}
+
 QString ScanningRepair::joinedBlankSplits(const QString &text) const
 {
     if (m_turkish.isEmpty() || !text.contains(u' '))
@@ -296,7 +332,7 @@ QString ScanningRepair::joinedBlankSplits(const QString &text) const
         const QString firstWord = text.mid(first.start, first.end - first.start);
         const QString secondWord = text.mid(second.start, second.end - second.start);
         const QString joined = firstWord + secondWord;
-        if ((isWord(firstWord) && isWord(secondWord)) || !isWord(joined))
+        if (!isWord(joined) || (isWord(firstWord) && isWord(secondWord) && !isWrittenJoined(firstWord, secondWord, joined)))
             continue;
         out += QStringView(text).mid(last, first.start - last);
         out += joined;

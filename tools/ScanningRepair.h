@@ -21,7 +21,8 @@
 //   do not join into a word stays as it is;
 // - words split by a blank ("effemi nately", "ha reketi", "uygu lama"),
 //   joined when a half is no word of either reference and the joined word
-//   is one (with Turkish endings);
+//   is one (with Turkish endings), or when both halves are words but the
+//   source writes them as one far more often ("da yanmak", "oy nama");
 // - a digit or a capital read for the letter it looks like inside meanings
 //   ("gü1üş", "kuma51", "tel3şçı", "iSi"), corrected when exactly one
 //   reading is a known word (with Turkish endings);
@@ -82,11 +83,13 @@ private:
     bool isWord(const QString &word) const;
     bool fitsCompound(const QStringList &before, const QString &part, bool last) const;
     bool isWordOrForm(const QString &joined, qsizetype splitAt) const;
+    bool isWrittenJoined(const QString &first, const QString &second, const QString &joined) const;
 
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     QSet<QString> m_headwords; // lower-cased
     QHash<QString, int> m_wordCounts; // how often each word is written in the meanings
+    QHash<QString, int> m_writtenApart; // of the words written often, how often as two, one blank apart
     mutable QHash<QString, bool> m_isWord; // what isWord found, since the same words come again and again
     Counts m_counts;
 };
