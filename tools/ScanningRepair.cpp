@@ -312,9 +312,13 @@ bool ScanningRepair::isWrittenJoined(const QString &first, const QString &second
         u"be"_qs, u"go"_qs, u"if"_qs, u"and"_qs, u"not"_qs, u"to"_qs, u"of"_qs, u"it"_qs, u"is"_qs, u"or"_qs, u"by"_qs,
         u"me"_qs, u"we"_qs, u"he"_qs, u"us"_qs, u"so"_qs, u"no"_qs, u"do"_qs, u"am"_qs, u"ve"_qs};
     constexpr int timesMoreOften = 5;
+    // "de" after a short word is its own: "bu notaya ti de denilir".
+    constexpr qsizetype shortestBeforeDe = 3;
+    const bool de = second == u"de" || second == u"da";
     const int written = m_wordCounts.value(joined);
     return written >= leastWrittenJoined && written >= timesMoreOften * m_writtenApart.value(joined)
-           && first.size() > 1 && second.size() > 1 && !grammar.contains(first) && !grammar.contains(second);
+           && first.size() > 1 && second.size() > 1 && !grammar.contains(first) && !grammar.contains(second)
+           && !(de && first.size() < shortestBeforeDe);
 }
 
 QString ScanningRepair::joinedBlankSplits(const QString &text) const

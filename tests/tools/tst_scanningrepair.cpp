@@ -109,6 +109,7 @@ private slots:
         QTest::newRow("two words") << u"karşı devrim"_qs << u"karşı devrim"_qs;
         QTest::newRow("two words the source writes as one") << u"sıkıntıya da yanmak"_qs << u"sıkıntıya dayanmak"_qs;
         QTest::newRow("a word of grammar and a word") << u"kum ve kil"_qs << u"kum ve kil"_qs;
+        QTest::newRow("\"de\" after a short word") << u"notaya ti de denilir"_qs << u"notaya ti de denilir"_qs;
         QTest::newRow("halves that join into no word") << u"kadınsı effemi"_qs << u"kadınsı effemi"_qs;
     }
     void joinsWordsSplitByABlank()
@@ -117,10 +118,10 @@ private slots:
         QFETCH(QString, joined);
         static const SpellingDictionary turkish = SpellingDictionary::fromText(
             u"0\nkarşı\ndevrim\nkarşıdevrim\nhareket/1\nha\nyürüme\nkadınsı\nolarak\niğne\nsıkıntıya\nda\nyanmak\n"
-            "dayanmak\nkum\nve\nkil\nvekil\n"_qs,
+            "dayanmak\nkum\nve\nkil\nvekil\nnotaya\nti\nde\ntide\ndenilir\n"_qs,
             u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 i .\n"_qs);
-        // The source writes "dayanmak" and "vekil" often, "karşıdevrim" never.
-        const QString often = QStringList(12, u"dayanmak vekil"_qs).join(u", "_qs);
+        // The source writes "dayanmak", "vekil" and "tide" often, "karşıdevrim" never.
+        const QString often = QStringList(12, u"dayanmak vekil tide"_qs).join(u", "_qs);
         const ScanningRepair repair(english(), turkish, {{u"x"_qs, {}, {often, u"da yanmak"_qs}}});
         QCOMPARE(repair.joinedBlankSplits(text), joined);
     }
