@@ -291,7 +291,7 @@ void DatabaseBuild::filterComputingGlossaries()
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("foldoc.index"), package, error.text());
     }
-    GlossaryFilter filter(vocabulary, m_englishSpelling, m_turkishSpelling);
+    GlossaryFilter filter(vocabulary, m_englishMostlyVerbs, m_englishSpelling, m_turkishSpelling);
     size_t sharedWords = 0;
     for (int glossary : {InformationTechnology, Computer}) {
         std::vector<DictionaryRow> &rows = m_rows[glossary];
@@ -300,9 +300,9 @@ void DatabaseBuild::filterComputingGlossaries()
         sharedWords += shared.size();
         rows.insert(rows.end(), shared.begin(), shared.end());
         std::stable_sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
-        readBackwards(filter, rows);
+        readBackwards(rows);
     }
-    readBackwards(filter, filter.ordinaryWords());
+    readBackwards(filter.ordinaryWords());
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
                                  "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6, ayar grubu başlığı %7; "
@@ -317,15 +317,10 @@ void DatabaseBuild::filterComputingGlossaries()
                       .arg(sharedWords);
 }
 
-// Read backwards into Türkçe–İngilizce, the command "tıkla" is the verb "tıklamak".
-void DatabaseBuild::readBackwards(const GlossaryFilter &filter, const std::vector<DictionaryRow> &rows)
+void DatabaseBuild::readBackwards(const std::vector<DictionaryRow> &rows)
 {
-    for (const DictionaryRow &row : rows) {
-        QStringList renderings = row.meaning.split(QStringLiteral(", "));
-        for (QString &rendering : renderings)
-            rendering = filter.dictionaryForm(row.headword, rendering);
-        m_computingTerms.push_back({row.headword, QString(), {renderings.join(QStringLiteral(", "))}});
-    }
+    for (const DictionaryRow &row : rows)
+        m_computingTerms.push_back({row.headword, QString(), {row.meaning}});
 }
 
 // Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one,
@@ -417,6 +412,7 @@ void DatabaseBuild::addWordNet()
     try {
         m_englishIrregularForms = WordNetExceptions::read(folder);
         m_englishUsage = WordNetUsage::read(folder);
+        m_englishMostlyVerbs = WordNetUsage::readMostlyVerbs(folder);
         m_englishSenses = WordNetSenses::read(folder);
         m_englishPhrases = WordNetPhrases::read(folder);
         m_englishWrittenApart = WordNetSpellings::read(folder);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DatabaseFile.h"
+#include "DictionaryRow.h"
 #include "FreeDictEntry.h"
-#include "GlossaryFilter.h"
 #include "SourceCache.h"
 #include "SourceNotice.h"
 #include "SpellingDictionary.h"
@@ -45,7 +45,7 @@ private:
     void addFreeDict();
     int respellGluedHeadwords(std::vector<std::vector<FreeDictEntry>> &separatedEntries) const;
     void filterComputingGlossaries();
-    void readBackwards(const GlossaryFilter &filter, const std::vector<DictionaryRow> &rows);
+    void readBackwards(const std::vector<DictionaryRow> &rows);
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();
@@ -69,6 +69,7 @@ private:
     std::vector<FreeDictEntry> m_turkishWordNet;
     std::vector<IrregularForm> m_englishIrregularForms;
     QHash<QString, int> m_englishUsage; // WordNetUsage
+    QSet<QString> m_englishMostlyVerbs; // WordNetUsage
     QHash<QString, int> m_englishWordListSizes; // WordListSizes
     QSet<QString> m_englishPhrases; // WordNetPhrases
     WordNetSpellings m_englishWrittenApart;

@@ -159,8 +159,9 @@ bool looksLikeCode(const QString &word)
 
 } // namespace
 
-GlossaryFilter::GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish)
-    : m_vocabulary(std::move(vocabulary)), m_english(english), m_turkish(turkish)
+GlossaryFilter::GlossaryFilter(QSet<QString> vocabulary, QSet<QString> mostlyVerbs, const SpellingDictionary &english,
+                               const SpellingDictionary &turkish)
+    : m_vocabulary(std::move(vocabulary)), m_mostlyVerbs(std::move(mostlyVerbs)), m_english(english), m_turkish(turkish)
 {
 }
 
@@ -205,8 +206,42 @@ QString GlossaryFilter::dictionaryForm(const QString &english, const QString &re
 {
     const QString stem = english.endsWith(u'e') ? english.chopped(1) : english;
     const bool englishVerb = !english.contains(u' ') && m_english.contains(stem + QStringLiteral("ing"));
-    const QString verb = englishVerb && !rendering.contains(u' ') ? infinitive(rendering) : QString();
+    if (!englishVerb || rendering.contains(u' ') || isNounOfAVerb(rendering))
+        return rendering;
+    // A stem that is a noun too ("ağ", "dal", "kes") is the command only
+    // where readers meet the English word as a verb more often: "network"
+    // is no "ağmak", "shingle" no "çakılmak", "cut" is "kesmek".
+    const bool noun = m_turkish.spells(rendering + QStringLiteral("lar")) || m_turkish.spells(rendering + QStringLiteral("ler"));
+    if (noun && !m_mostlyVerbs.contains(english.toLower()))
+        return rendering;
+    const QString verb = infinitive(rendering);
     return verb.isEmpty() ? rendering : verb;
+}
+
+// "okuma", "indirme" (the verb's -ma noun) and "çıkış", "giriş" (its -ış
+// noun): with "mak" these would be another verb or its negative.
+bool GlossaryFilter::isNounOfAVerb(const QString &rendering) const
+{
+    static const QStringList actionEndings = QStringLiteral("ış iş uş üş").split(u' ');
+    const bool actionNoun = std::any_of(actionEndings.begin(), actionEndings.end(), [&](const QString &ending) {
+        return rendering.endsWith(ending) && !infinitive(rendering.chopped(ending.size())).isEmpty();
+    });
+    const bool verbalNoun = (rendering.endsWith(QStringLiteral("ma")) || rendering.endsWith(QStringLiteral("me")))
+                            && m_turkish.contains(rendering + u'k');
+    return actionNoun || verbalNoun;
+}
+
+// "connect" → "bağlan", the button, is "bağlanmak" as a dictionary lists
+// it, both in the glossary and read backwards.
+QString GlossaryFilter::inDictionaryForm(const DictionaryRow &row) const
+{
+    QStringList renderings;
+    for (const QString &rendering : row.meaning.split(QStringLiteral(", "))) {
+        const QString form = dictionaryForm(row.headword, rendering);
+        if (!renderings.contains(form))
+            renderings.append(form);
+    }
+    return renderings.join(QStringLiteral(", "));
 }
 
 GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
@@ -283,6 +318,8 @@ std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow
     std::vector<DictionaryRow> kept;
     for (DictionaryRow row : rows) {
         const Verdict verdict = judge(row);
+        if (verdict == Verdict::Term || verdict == Verdict::OrdinaryWord)
+            row.meaning = inDictionaryForm(row);
         if (verdict == Verdict::Term)
             kept.push_back(std::move(row));
         else

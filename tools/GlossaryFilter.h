@@ -21,8 +21,11 @@ class GlossaryFilter
 public:
     enum class Verdict { Term, Message, Command, Fragment, Code, Untranslated, OrdinaryWord, SettingsGroup, Count };
 
-    // `vocabulary`: lower-cased headwords of a computing dictionary (FOLDOC).
-    GlossaryFilter(QSet<QString> vocabulary, const SpellingDictionary &english, const SpellingDictionary &turkish);
+    // `vocabulary`: lower-cased headwords of a computing dictionary (FOLDOC);
+    // `mostlyVerbs`: English words readers meet more often as verbs
+    // (WordNetUsage).
+    GlossaryFilter(QSet<QString> vocabulary, QSet<QString> mostlyVerbs, const SpellingDictionary &english,
+                   const SpellingDictionary &turkish);
 
     // The headwords of a dictd index (lower-cased, as dictd writes them).
     static QSet<QString> dictdHeadwords(const QString &indexPath); // throws RuntimeError
@@ -42,16 +45,22 @@ public:
     std::vector<DictionaryRow> sharedFirstWords(const std::vector<DictionaryRow> &terms) const;
     // A rendering as a Turkish dictionary lists it: the command "tıkla" for
     // the verb "click" as "tıklamak"; "yıl" for "year" stays "yıl", though
-    // "yılmak" is a verb too.
+    // "yılmak" is a verb too, and so do the noun "ağ" for "network", which
+    // readers do not meet as a verb more often, and the nouns "okuma" and
+    // "çıkış" made of verbs.
+    // `terms` gives its rows and the ordinary words in this form.
     QString dictionaryForm(const QString &english, const QString &rendering) const;
     int dropped(Verdict verdict) const { return m_dropped[static_cast<size_t>(verdict)]; }
 
 private:
     bool isKnownWord(const QString &word) const;
+    QString inDictionaryForm(const DictionaryRow &row) const;
+    bool isNounOfAVerb(const QString &rendering) const;
     QString infinitive(const QString &turkishWord) const; // empty unless a verb's stem
     bool isVerbWithEnding(const QString &turkishWord, const QStringList &endings) const;
 
     QSet<QString> m_vocabulary;
+    QSet<QString> m_mostlyVerbs;
     const SpellingDictionary &m_english;
     const SpellingDictionary &m_turkish;
     std::array<int, static_cast<size_t>(Verdict::Count)> m_dropped{};

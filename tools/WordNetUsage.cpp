@@ -33,10 +33,42 @@ QHash<QString, int> WordNetUsage::parse(const QByteArray &counts)
     return usage;
 }
 
-QHash<QString, int> WordNetUsage::read(const QString &folder)
+// The sense key's type after the "%": 2 is a verb's.
+QSet<QString> WordNetUsage::mostlyVerbs(const QByteArray &counts)
+{
+    QHash<QString, int> asVerb;
+    QHash<QString, int> otherwise;
+    eachCount(counts, [&](QByteArrayView senseKey, int count) {
+        const qsizetype percent = senseKey.indexOf('%');
+        const QString lemma = QString::fromUtf8(senseKey.first(percent)).replace(u'_', u' ').toLower();
+        const bool verb = percent + 1 < senseKey.size() && senseKey[percent + 1] == '2';
+        (verb ? asVerb : otherwise)[lemma] += count;
+    });
+    QSet<QString> words;
+    for (auto it = asVerb.cbegin(); it != asVerb.cend(); ++it)
+        if (it.value() > otherwise.value(it.key()))
+            words.insert(it.key());
+    return words;
+}
+
+namespace {
+
+QByteArray countList(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("cntlist.rev")));
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(sourceError, QStringLiteral("%1 okunamadı: %2").arg(file.fileName(), file.errorString()));
-    return parse(file.readAll());
+    return file.readAll();
+}
+
+} // namespace
+
+QHash<QString, int> WordNetUsage::read(const QString &folder)
+{
+    return parse(countList(folder));
+}
+
+QSet<QString> WordNetUsage::readMostlyVerbs(const QString &folder)
+{
+    return mostlyVerbs(countList(folder));
 }

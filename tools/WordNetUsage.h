@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,11 @@ QHash<QString, int> read(const QString &folder);
 
 // The counts of one list's text.
 QHash<QString, int> parse(const QByteArray &counts);
+
+// The words the corpus met more often as a verb than as a noun, an
+// adjective or an adverb: "cut", "find"; not "network", "branch", "right".
+QSet<QString> readMostlyVerbs(const QString &folder);
+QSet<QString> mostlyVerbs(const QByteArray &counts);
 
 // Each line of a list's text as its sense key ("look%2:39:00::") and count.
 void eachCount(const QByteArray &counts, const std::function<void(QByteArrayView senseKey, int count)> &visit);

@@ -17,7 +17,7 @@ const SpellingDictionary &english()
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
         "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
-        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\n"_qs,
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -26,7 +26,7 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\ngöstermek\n"
-        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\n"_qs, u"LANG tr_TR\nFLAG num\n"_qs);
+        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\nağ/1\nağmak\nokuma\nokumak\nokumamak\nçıkış\nçıkışmak\nçıkmak\nlistele\nlistelemek\n"_qs, u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 lar .\n"_qs);
     return dictionary;
 }
 
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, turkish);
         QFETCH(GlossaryFilter::Verdict, verdict);
         QFETCH(QString, meaning);
-        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs}, ::english(), ::turkish());
+        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs}, {}, ::english(), ::turkish());
         DictionaryRow row{english, turkish};
         QCOMPARE(filter.judge(row), verdict);
         if (verdict == GlossaryFilter::Verdict::Term)
@@ -112,7 +112,7 @@ private slots:
 
     void writesWordsAsDictionariesDo()
     {
-        GlossaryFilter filter({}, english(), turkish());
+        GlossaryFilter filter({}, {u"save"_qs, u"read"_qs, u"exit"_qs}, english(), turkish());
         DictionaryRow shouted{u"NUMBER"_qs, u"sayı"_qs};
         QCOMPARE(filter.judge(shouted), GlossaryFilter::Verdict::Term);
         QCOMPARE(shouted.headword, u"number"_qs);
@@ -123,11 +123,21 @@ private slots:
         QCOMPARE(filter.dictionaryForm(u"year"_qs, u"yıl"_qs), u"yıl"_qs); // "yılmak" is another verb
         QCOMPARE(filter.dictionaryForm(u"server"_qs, u"sunucu"_qs), u"sunucu"_qs);
         QCOMPARE(filter.dictionaryForm(u"save as"_qs, u"farklı kaydet"_qs), u"farklı kaydet"_qs);
+        // Nouns stay, though "ağmak", "okumamak" and "çıkışmak" are verbs too.
+        QCOMPARE(filter.dictionaryForm(u"network"_qs, u"ağ"_qs), u"ağ"_qs); // not met as a verb more often
+        QCOMPARE(filter.dictionaryForm(u"read"_qs, u"okuma"_qs), u"okuma"_qs);
+        QCOMPARE(filter.dictionaryForm(u"exit"_qs, u"çıkış"_qs), u"çıkış"_qs);
+        // A stem that is no noun is the command, however readers meet the English word.
+        QCOMPARE(filter.dictionaryForm(u"list"_qs, u"listele"_qs), u"listelemek"_qs);
+        // The glossary lists the verb as Türkçe–İngilizce reads it backwards.
+        const auto terms = filter.terms({{u"save"_qs, u"kaydet, kaydetmek"_qs}});
+        QCOMPARE(terms.size(), size_t(1));
+        QCOMPARE(terms.front().meaning, u"kaydetmek"_qs);
     }
 
     void countsWhatItDrops()
     {
-        GlossaryFilter filter({}, english(), turkish());
+        GlossaryFilter filter({}, {}, english(), turkish());
         const auto kept = filter.terms({{u"server"_qs, u"sunucu"_qs},
                                         {u"getting updates"_qs, u"güncellemeler alınıyor"_qs},
                                         {u"insert as"_qs, u"şu olarak ekle"_qs},
@@ -141,7 +151,7 @@ private slots:
 
     void findsWordsTheTermsShare()
     {
-        GlossaryFilter filter({}, english(), turkish());
+        GlossaryFilter filter({}, {}, english(), turkish());
         const auto shared = filter.sharedFirstWords({
             {u"software source name"_qs, u"yazılım kaynağı ismi"_qs},
             {u"software surfaces"_qs, u"yazılım yüzeyleri"_qs},
