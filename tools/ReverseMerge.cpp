@@ -171,6 +171,35 @@ bool ReverseMerge::isEnglishOnly(const QString &word) const
     return m_english.contains(word) && !m_turkish.isEmpty() && !m_turkish.contains(word);
 }
 
+// "dövmek ezmek", "ertelemek tehir etmek": two verbs the source listed
+// without a comma. An infinitive takes no plural, which tells it from a noun
+// ending alike ("yemek vermek", "emek sarfetmek"); a verb that only the
+// next words complete stays whole ("demek istemek", "bitmek üzere olmak").
+std::vector<QStringList> ReverseMerge::verbsApart(const QStringList &words) const
+{
+    static const QSet<QString> completing{u"için"_qs, u"üzere"_qs, u"gibi"_qs, u"kadar"_qs, u"ile"_qs, u"ve"_qs,
+        u"veya"_qs, u"ya"_qs, u"yahut"_qs, u"de"_qs, u"da"_qs, u"yerine"_qs, u"suretiyle"_qs, u"niyetiyle"_qs,
+        u"maksadıyle"_qs, u"maksadıyla"_qs, u"amacıyle"_qs, u"amacıyla"_qs, u"imkânı"_qs, u"zorunda"_qs,
+        u"istemek"_qs, u"olmak"_qs};
+    const auto isInfinitive = [this](const QString &word) {
+        return (word.endsWith(QStringLiteral("mak")) || word.endsWith(QStringLiteral("mek"))) && m_turkish.contains(word)
+               && !m_turkish.spells(word + QStringLiteral("lar")) && !m_turkish.spells(word + QStringLiteral("ler"));
+    };
+    // Two verbs of two words each at most; more is a sentence, not a list.
+    if (words.size() < 2 || words.size() > 2 * 2 || !isInfinitive(words.last()))
+        return {words};
+    for (qsizetype at = 0; at + 1 < words.size(); ++at) {
+        const QString &next = words[at + 1];
+        if (isInfinitive(words[at]) && !completing.contains(next) && !next.startsWith(u'-')) {
+            std::vector<QStringList> verbs{words.first(at + 1)};
+            for (QStringList &rest : verbsApart(words.mid(at + 1)))
+                verbs.push_back(std::move(rest));
+            return verbs;
+        }
+    }
+    return {words};
+}
+
 QStringList ReverseMerge::renderings(const QString &sense, const QString &headword) const
 {
     static const QRegularExpression runOn(QStringLiteral("\\.\\s|:"));
@@ -220,17 +249,19 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
                 return false;
             return stem.size() >= 3 && w.toLower().startsWith(stem) && !m_turkish.contains(w);
         });
-        const QString phrase = words.join(u' ');
-        if (!isPhrase(phrase) || words.size() > longestRendering || describesTheSenseBefore(words))
-            continue;
-        // Turkish puts an apostrophe only after a name ("Türkiye'de"); in a
-        // small word it is the English stress mark ("manip'ulative").
-        static const QRegularExpression stressMark(QStringLiteral("^\\p{Ll}\\p{L}*['’]\\p{Ll}"));
-        const bool english = std::any_of(words.begin(), words.end(), [this](const QString &w) {
-            return isEnglishOnly(w) || stressMark.match(w).hasMatch();
-        });
-        if (!english && !found.contains(phrase))
-            found.append(phrase);
+        for (const QStringList &rendering : verbsApart(words)) {
+            const QString phrase = rendering.join(u' ');
+            if (!isPhrase(phrase) || rendering.size() > longestRendering || describesTheSenseBefore(rendering))
+                continue;
+            // Turkish puts an apostrophe only after a name ("Türkiye'de"); in a
+            // small word it is the English stress mark ("manip'ulative").
+            static const QRegularExpression stressMark(QStringLiteral("^\\p{Ll}\\p{L}*['’]\\p{Ll}"));
+            const bool english = std::any_of(rendering.begin(), rendering.end(), [this](const QString &w) {
+                return isEnglishOnly(w) || stressMark.match(w).hasMatch();
+            });
+            if (!english && !found.contains(phrase))
+                found.append(phrase);
+        }
     }
     return found;
 }

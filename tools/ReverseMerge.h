@@ -91,6 +91,7 @@ private:
     };
 
     bool isEnglishOnly(const QString &word) const;
+    std::vector<QStringList> verbsApart(const QStringList &words) const;
     int usage(const QString &english) const;
     int rarity(const QString &english, int used) const;
     QString byUsage(const QString &sense) const;

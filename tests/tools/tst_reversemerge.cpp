@@ -38,7 +38,9 @@ const SpellingDictionary &english()
 const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
-        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\nHakkı\nhak\nİspanyolca\nplato\n"_qs, u"SET UTF-8\nLANG tr_TR\nFLAG num\n"_qs);
+        u"4\nağaç/1,2\nprogram/3\nİstanbul\nsahip\nHakkı\nhak\nİspanyolca\nplato\ndövmek\nezmek\nertelemek\netmek\nyemek/9\n"
+        "vermek\ndemek\nistemek\n"_qs,
+        u"SET UTF-8\nLANG tr_TR\nFLAG num\nSFX 9 N 1\nSFX 9 0 ler .\n"_qs);
     return dictionary;
 }
 
@@ -96,6 +98,10 @@ private slots:
                                                            << QStringList{u"homoseksüel kadın"_qs, u"sevici"_qs};
         QTest::newRow("the phrase glued") << u"(fels.) afortiori, daha ziyade"_qs << u"a fortiori"_qs
                                           << QStringList{u"daha ziyade"_qs};
+        QTest::newRow("verbs listed without a comma") << u"dövmek ezmek; ertelemek tehir etmek"_qs << u"pound"_qs
+                                                      << QStringList{u"dövmek"_qs, u"ezmek"_qs, u"ertelemek"_qs, u"tehir etmek"_qs};
+        QTest::newRow("a noun ending as an infinitive") << u"yemek vermek"_qs << u"dine"_qs << QStringList{u"yemek vermek"_qs};
+        QTest::newRow("a verb the next word completes") << u"demek istemek"_qs << u"mean"_qs << QStringList{u"demek istemek"_qs};
     }
     void findsTheTurkishRenderingsOfASense()
     {
