@@ -345,6 +345,18 @@ public:
     // sign; a sentence's start is nextIdiom's own.
     RunOn ledUpTo(const QString &sense, qsizetype from, qsizetype blank, const QString &headword) const
     {
+        // The headword, or a word derived from a headword long enough to
+        // tell ("in all fairness" under "fair"): "a" also begins "about",
+        // which would make every sense's English words worth a look.
+        qsizetype begin = blank + 1;
+        while (begin < sense.size() && sense[begin] == u' ')
+            ++begin;
+        qsizetype wordEnd = begin;
+        while (wordEnd < sense.size() && sense[wordEnd].isLetter())
+            ++wordEnd;
+        const QString word = sense.mid(begin, wordEnd - begin);
+        if (!isFormOf(word, headword) && !(headword.size() >= stemLength && isDerivedFrom(word, headword)))
+            return {};
         qsizetype start = blank; // the blank before the idiom's first word
         for (;;) {
             qsizetype wordStart = start;
