@@ -318,7 +318,7 @@ bool ScanningRepair::isWrittenJoined(const QString &first, const QString &second
     const int written = m_wordCounts.value(joined);
     return written >= leastWrittenJoined && written >= timesMoreOften * m_writtenApart.value(joined)
            && first.size() > 1 && second.size() > 1 && !grammar.contains(first) && !grammar.contains(second)
-           && !(de && first.size() < shortestBeforeDe);
+           && !(de && first.size() < shortestBeforeDe) && isWord(joined);
 }
 
 QString ScanningRepair::joinedBlankSplits(const QString &text) const
@@ -336,7 +336,8 @@ QString ScanningRepair::joinedBlankSplits(const QString &text) const
         const QString firstWord = text.mid(first.start, first.end - first.start);
         const QString secondWord = text.mid(second.start, second.end - second.start);
         const QString joined = firstWord + secondWord;
-        if (!isWord(joined) || (isWord(firstWord) && isWord(secondWord) && !isWrittenJoined(firstWord, secondWord, joined)))
+        const bool halvesAreWords = isWord(firstWord) && isWord(secondWord);
+        if (halvesAreWords ? !isWrittenJoined(firstWord, secondWord, joined) : !isWord(joined))
             continue;
         out += QStringView(text).mid(last, first.start - last);
         out += joined;

@@ -120,8 +120,10 @@ QString SenseTidying::americanLabelEnclosed(const QString &sense)
 {
     static const QRegularExpression american(QStringLiteral("(?<=\\p{Ll} )ABD(?=,? [\\p{Ll}(])"),
                                              QRegularExpression::UseUnicodePropertiesOption);
+    if (!sense.contains(QStringLiteral("ABD")))
+        return sense;
     const QString label = m_spelling.value(labelKey(QStringLiteral("ABD")));
-    if (label.isEmpty() || !sense.contains(QStringLiteral("ABD")))
+    if (label.isEmpty())
         return sense;
     return TextEdit::replaceEach(sense, american, [&](const QRegularExpressionMatch &match) -> std::optional<QString> {
         const qsizetype wordEnd = match.capturedStart() - 1;
