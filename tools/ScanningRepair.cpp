@@ -300,10 +300,8 @@ QString ScanningRepair::joinedSplits(const QString &text) const
     });
 }
 
-// "effemi nately": halves that are no words, or only one of them a word
-// ("hypo dermic"), and a word when joined. Two words stay apart unless the
-// source writes them as one word far more often ("da yanmak", "oy nama",
-// "per son") and neither is a letter alone ("v.b ile") or a word of
+// Two words the source writes as one far more often ("da yanmak", "oy
+// nama", "per son"), neither a letter alone ("v.b ile") nor a word of
 // grammar, which joins others that stand apart: "not a" is no "nota", "o
 // ne" no "one", "kum ve kil" no "vekil".
 bool ScanningRepair::isWrittenJoined(const QString &first, const QString &second, const QString &joined) const
@@ -321,6 +319,9 @@ bool ScanningRepair::isWrittenJoined(const QString &first, const QString &second
            && !(de && first.size() < shortestBeforeDe) && isWord(joined);
 }
 
+// "effemi nately": halves that are no words, or only one of them a word
+// ("hypo dermic"), and a word when joined. Two words stay apart unless
+// they are written joined.
 QString ScanningRepair::joinedBlankSplits(const QString &text) const
 {
     if (m_turkish.isEmpty() || !text.contains(u' '))
