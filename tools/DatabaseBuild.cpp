@@ -411,8 +411,9 @@ void DatabaseBuild::addWordNet()
     const QString folder = m_cache.filePath(package, QLatin1String(wordNetFolder));
     try {
         m_englishIrregularForms = WordNetExceptions::read(folder);
-        m_englishUsage = WordNetUsage::read(folder);
-        m_englishMostlyVerbs = WordNetUsage::readMostlyVerbs(folder);
+        const QByteArray counts = WordNetUsage::readList(folder);
+        m_englishUsage = WordNetUsage::parse(counts);
+        m_englishMostlyVerbs = WordNetUsage::mostlyVerbs(counts);
         m_englishSenses = WordNetSenses::read(folder);
         m_englishPhrases = WordNetPhrases::read(folder);
         m_englishWrittenApart = WordNetSpellings::read(folder);

@@ -51,24 +51,10 @@ QSet<QString> WordNetUsage::mostlyVerbs(const QByteArray &counts)
     return words;
 }
 
-namespace {
-
-QByteArray countList(const QString &folder)
+QByteArray WordNetUsage::readList(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("cntlist.rev")));
     if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(sourceError, QStringLiteral("%1 okunamadı: %2").arg(file.fileName(), file.errorString()));
     return file.readAll();
-}
-
-} // namespace
-
-QHash<QString, int> WordNetUsage::read(const QString &folder)
-{
-    return parse(countList(folder));
-}
-
-QSet<QString> WordNetUsage::readMostlyVerbs(const QString &folder)
-{
-    return mostlyVerbs(countList(folder));
 }

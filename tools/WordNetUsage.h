@@ -13,17 +13,16 @@
 // reader is better served by the word met more often.
 namespace WordNetUsage {
 
-// The counts by word, lower-cased, a phrase's words joined by blanks; a word
-// never met is absent. Throws RuntimeError when the list is missing or
-// unreadable.
-QHash<QString, int> read(const QString &folder);
+// The text of the list (cntlist.rev) in a WordNet folder. Throws
+// RuntimeError when it is missing or unreadable.
+QByteArray readList(const QString &folder);
 
-// The counts of one list's text.
+// The counts of a list's text by word, lower-cased, a phrase's words joined
+// by blanks; a word never met is absent.
 QHash<QString, int> parse(const QByteArray &counts);
 
 // The words the corpus met more often as a verb than as a noun, an
 // adjective or an adverb: "cut", "find"; not "network", "branch", "right".
-QSet<QString> readMostlyVerbs(const QString &folder);
 QSet<QString> mostlyVerbs(const QByteArray &counts);
 
 // Each line of a list's text as its sense key ("look%2:39:00::") and count.

@@ -33,7 +33,7 @@ private slots:
 
     void namesAMissingList()
     {
-        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetUsage::read(folder); })
+        QVERIFY(Fixtures::errorOnEmptyFolder([](const QString &folder) { WordNetUsage::readList(folder); })
                     .contains(u"cntlist.rev"_qs));
     }
 };
