@@ -291,22 +291,18 @@ void DatabaseBuild::filterComputingGlossaries()
     } catch (const RuntimeError &error) {
         reportMissing(QStringLiteral("foldoc.index"), package, error.text());
     }
-    GlossaryFilter filter(vocabulary, m_englishMostlyVerbs, m_englishSpelling, m_turkishSpelling);
-    size_t sharedWords = 0;
+    GlossaryFilter filter(vocabulary, m_englishPhrases, m_englishMostlyVerbs, m_englishSpelling, m_turkishSpelling);
     for (int glossary : {InformationTechnology, Computer}) {
         std::vector<DictionaryRow> &rows = m_rows[glossary];
         rows = filter.terms(rows);
-        const std::vector<DictionaryRow> shared = filter.terms(filter.sharedFirstWords(rows));
-        sharedWords += shared.size();
-        rows.insert(rows.end(), shared.begin(), shared.end());
         std::stable_sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
         readBackwards(rows);
     }
     readBackwards(filter.ordinaryWords());
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
-                                 "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6, ayar grubu başlığı %7; "
-                                 "terimlerin ortak ilk sözcüklerinden eklenen terim %8\n")
+                                 "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6, ayar grubu başlığı %7, "
+                                 "ikiden çok sözcüklü ibare %8; terimlerin ortak ilk sözcüklerinden eklenen terim %9\n")
                       .arg(filter.dropped(Verdict::Message))
                       .arg(filter.dropped(Verdict::Command))
                       .arg(filter.dropped(Verdict::Fragment))
@@ -314,7 +310,8 @@ void DatabaseBuild::filterComputingGlossaries()
                       .arg(filter.dropped(Verdict::Untranslated))
                       .arg(filter.dropped(Verdict::OrdinaryWord))
                       .arg(filter.dropped(Verdict::SettingsGroup))
-                      .arg(sharedWords);
+                      .arg(filter.dropped(Verdict::LongPhrase))
+                      .arg(filter.sharedWordsAdded());
 }
 
 void DatabaseBuild::readBackwards(const std::vector<DictionaryRow> &rows)

@@ -159,9 +159,10 @@ bool looksLikeCode(const QString &word)
 
 } // namespace
 
-GlossaryFilter::GlossaryFilter(QSet<QString> vocabulary, QSet<QString> mostlyVerbs, const SpellingDictionary &english,
-                               const SpellingDictionary &turkish)
-    : m_vocabulary(std::move(vocabulary)), m_mostlyVerbs(std::move(mostlyVerbs)), m_english(english), m_turkish(turkish)
+GlossaryFilter::GlossaryFilter(QSet<QString> vocabulary, QSet<QString> phrases, QSet<QString> mostlyVerbs,
+                               const SpellingDictionary &english, const SpellingDictionary &turkish)
+    : m_vocabulary(std::move(vocabulary)), m_phrases(std::move(phrases)), m_mostlyVerbs(std::move(mostlyVerbs)),
+      m_english(english), m_turkish(turkish)
 {
 }
 
@@ -310,12 +311,30 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     if ((words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
         || (phrase && isVerbWithEnding(turkishWords.last(), imperative)))
         return Verdict::Command;
+    constexpr qsizetype longestPhrase = 2;
+    if (lowerWords.size() > longestPhrase && !m_phrases.contains(english))
+        return Verdict::LongPhrase;
     return Verdict::Term;
 }
 
 std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow> &rows)
 {
     std::vector<DictionaryRow> kept;
+    std::vector<DictionaryRow> longPhrases;
+    separate(rows, kept, longPhrases);
+    // A long phrase is no term of its own, but its first word is a term's
+    // as much as a short phrase's is.
+    std::vector<DictionaryRow> phrases = kept;
+    phrases.insert(phrases.end(), longPhrases.begin(), longPhrases.end());
+    const size_t termCount = kept.size();
+    separate(sharedFirstWords(phrases), kept, longPhrases);
+    m_sharedWordsAdded += static_cast<int>(kept.size() - termCount);
+    return kept;
+}
+
+void GlossaryFilter::separate(const std::vector<DictionaryRow> &rows, std::vector<DictionaryRow> &kept,
+                          std::vector<DictionaryRow> &longPhrases)
+{
     for (DictionaryRow row : rows) {
         const Verdict verdict = judge(row);
         if (verdict == Verdict::Term || verdict == Verdict::OrdinaryWord)
@@ -326,8 +345,9 @@ std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow
             ++m_dropped[static_cast<size_t>(verdict)];
         if (verdict == Verdict::OrdinaryWord)
             m_ordinaryWords.push_back(row);
+        else if (verdict == Verdict::LongPhrase)
+            longPhrases.push_back(row);
     }
-    return kept;
 }
 
 std::vector<DictionaryRow> GlossaryFilter::sharedFirstWords(const std::vector<DictionaryRow> &terms) const

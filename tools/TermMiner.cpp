@@ -51,11 +51,19 @@ bool namesALanguage(const QString &context)
     return context == u"STR_ARR_SVT_LANGUAGE_TABLE";
 }
 
+// Besides scripts, paper sizes and colours, LibreOffice names its presets:
+// area patterns, gradients, hatchings, line ends and dashes, table styles,
+// templates and gallery themes ("Radial Orange", "Arrow Large", "Screen
+// Beans"). Translators render those names freely, not as terms.
 bool namesOtherListedThing(const QString &context)
 {
     static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs};
-    return lists.contains(context) || context.startsWith(QStringLiteral("RID_SVXSTR_COLOR_"))
-           || context.startsWith(QStringLiteral("RID_COLORX_"));
+    static const QStringList listPrefixes{
+        u"RID_SVXSTR_COLOR_"_qs, u"RID_COLORX_"_qs,         u"RID_SVXSTR_BMP"_qs,     u"RID_SVXSTR_GRDT"_qs,
+        u"RID_SVXSTR_HATCH"_qs,  u"RID_SVXSTR_LEND"_qs,     u"RID_SVXSTR_DASH"_qs,    u"RID_SVXSTR_TRASNGR"_qs,
+        u"RID_SVXSTR_TBLAFMT_"_qs, u"STR_TEMPLATE_NAME"_qs, u"RID_GALLERYSTR_THEME_"_qs};
+    return lists.contains(context)
+           || std::any_of(listPrefixes.begin(), listPrefixes.end(), [&](const QString &prefix) { return context.startsWith(prefix); });
 }
 
 } // namespace

@@ -17,7 +17,7 @@ const SpellingDictionary &english()
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
         "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
-        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\n"_qs,
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\npack\ncompression\nlevel\npower\nmode\ndegree/S\nof\nfreedom\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -95,6 +95,12 @@ private slots:
                                                       << V::Message << QString();
         QTest::newRow("verb in the imperative") << u"enter password"_qs << u"parolayı girin"_qs << V::Command << QString();
         QTest::newRow("noun shaped as an imperative") << u"new index"_qs << u"yeni dizin"_qs << V::Term << u"yeni dizin"_qs;
+        QTest::newRow("long phrase") << u"pack compression level"_qs << u"paket sıkıştırma düzeyi"_qs << V::LongPhrase
+                                     << QString();
+        QTest::newRow("long phrase, computing vocabulary") << u"power save mode"_qs << u"enerji tasarruf kipi"_qs << V::Term
+                                                           << u"enerji tasarruf kipi"_qs;
+        QTest::newRow("long phrase, English dictionary") << u"degrees of freedom"_qs << u"serbestlik derecesi"_qs << V::Term
+                                                         << u"serbestlik derecesi"_qs;
         QTest::newRow("too many") << u"too many arguments"_qs << u"çok fazla argüman"_qs << V::Message << QString();
     }
     void tellsTermsFromInterfaceTexts()
@@ -103,7 +109,8 @@ private slots:
         QFETCH(QString, turkish);
         QFETCH(GlossaryFilter::Verdict, verdict);
         QFETCH(QString, meaning);
-        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs}, {}, ::english(), ::turkish());
+        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs, u"power save mode"_qs}, {u"degrees of freedom"_qs},
+                              {}, ::english(), ::turkish());
         DictionaryRow row{english, turkish};
         QCOMPARE(filter.judge(row), verdict);
         if (verdict == GlossaryFilter::Verdict::Term)
@@ -112,7 +119,7 @@ private slots:
 
     void writesWordsAsDictionariesDo()
     {
-        GlossaryFilter filter({}, {u"save"_qs, u"read"_qs, u"exit"_qs}, english(), turkish());
+        GlossaryFilter filter({}, {}, {u"save"_qs, u"read"_qs, u"exit"_qs}, english(), turkish());
         DictionaryRow shouted{u"NUMBER"_qs, u"sayı"_qs};
         QCOMPARE(filter.judge(shouted), GlossaryFilter::Verdict::Term);
         QCOMPARE(shouted.headword, u"number"_qs);
@@ -137,7 +144,7 @@ private slots:
 
     void countsWhatItDrops()
     {
-        GlossaryFilter filter({}, {}, english(), turkish());
+        GlossaryFilter filter({}, {}, {}, english(), turkish());
         const auto kept = filter.terms({{u"server"_qs, u"sunucu"_qs},
                                         {u"getting updates"_qs, u"güncellemeler alınıyor"_qs},
                                         {u"insert as"_qs, u"şu olarak ekle"_qs},
@@ -149,9 +156,23 @@ private slots:
         QCOMPARE(filter.ordinaryWords(), (std::vector<DictionaryRow>{{u"always"_qs, u"her zaman"_qs}}));
     }
 
+    void addsTheWordsTheTermsShare()
+    {
+        GlossaryFilter filter({}, {}, {}, english(), turkish());
+        // The long phrase leaves the glossary but still tells what "software" is.
+        const auto kept = filter.terms({{u"software source name"_qs, u"yazılım kaynağı ismi"_qs},
+                                        {u"software surfaces"_qs, u"yazılım yüzeyleri"_qs},
+                                        {u"software documents"_qs, u"yazılım belgeleri"_qs}});
+        QCOMPARE(kept, (std::vector<DictionaryRow>{{u"software surfaces"_qs, u"yazılım yüzeyleri"_qs},
+                                                   {u"software documents"_qs, u"yazılım belgeleri"_qs},
+                                                   {u"software"_qs, u"yazılım"_qs}}));
+        QCOMPARE(filter.dropped(GlossaryFilter::Verdict::LongPhrase), 1);
+        QCOMPARE(filter.sharedWordsAdded(), 1);
+    }
+
     void findsWordsTheTermsShare()
     {
-        GlossaryFilter filter({}, {}, english(), turkish());
+        GlossaryFilter filter({}, {}, {}, english(), turkish());
         const auto shared = filter.sharedFirstWords({
             {u"software source name"_qs, u"yazılım kaynağı ismi"_qs},
             {u"software surfaces"_qs, u"yazılım yüzeyleri"_qs},

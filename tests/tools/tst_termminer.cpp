@@ -117,6 +117,10 @@ private slots:
         miner.add(std::vector<MoMessage>{{u"Script"_qs, u"Lycian"_qs, u"Likya"_qs},
                                          {u"paper size"_qs, u"US Letter Plus"_qs, u"ABD Belgesi Artı"_qs},
                                          {u"RID_SVXSTR_COLOR_DARKTEAL"_qs, u"Dark Teal"_qs, u"Koyu Ten Rengi"_qs},
+                                         {u"RID_SVXSTR_GRDT12"_qs, u"Radial Orange"_qs, u"Yuvarlak Yeşil"_qs},
+                                         {u"RID_SVXSTR_LEND7"_qs, u"Arrow Large"_qs, u"Ok Geniş"_qs},
+                                         {u"RID_GALLERYSTR_THEME_SCREENBEANS"_qs, u"Screen Beans"_qs, u"Ekran"_qs},
+                                         {u"STR_TEMPLATE_NAME3"_qs, u"Beehive"_qs, u"Arı Kovanı"_qs},
                                          {u"STR_ARR_SVT_LANGUAGE_TABLE"_qs, u"Danish"_qs, u"Danca"_qs},
                                          {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs}});
 
