@@ -357,7 +357,7 @@ void DatabaseBuild::addTurkishWordNet()
 
 void DatabaseBuild::addSystemCatalogues()
 {
-    TermMiner miner;
+    TermMiner miner(m_turkishSpelling);
     for (const SystemCatalogue &catalogue : systemCatalogues) {
         const QString package = QLatin1String(catalogue.package);
         const QString path = m_cache.filePath(package, QLatin1String(catalogueFolder) + QLatin1String(catalogue.domain)
@@ -386,7 +386,7 @@ void DatabaseBuild::addLibreOffice()
         reportMissing(caption(Computer), package, QStringLiteral("%1 yok").arg(catalogues.path()));
         return;
     }
-    TermMiner miner;
+    TermMiner miner(m_turkishSpelling);
     try {
         for (const QString &file : files)
             miner.add(MoCatalogue::read(catalogues.filePath(file)));

@@ -51,10 +51,10 @@ bool namesALanguage(const QString &context)
     return context == u"STR_ARR_SVT_LANGUAGE_TABLE";
 }
 
-// Besides scripts, paper sizes and colours, LibreOffice names its presets:
-// area patterns, gradients, hatchings, line ends and dashes, table styles,
-// templates and gallery themes ("Radial Orange", "Arrow Large", "Screen
-// Beans"). Translators render those names freely, not as terms.
+// Besides scripts, paper sizes and colours, LibreOffice names its presets
+// (area patterns, gradients, hatchings, line ends and dashes, table styles,
+// templates and gallery themes: "Radial Orange", "Arrow Large", "Screen
+// Beans"), which translators render freely, not as terms.
 bool namesOtherListedThing(const QString &context)
 {
     static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs};
@@ -66,7 +66,18 @@ bool namesOtherListedThing(const QString &context)
            || std::any_of(listPrefixes.begin(), listPrefixes.end(), [&](const QString &prefix) { return context.startsWith(prefix); });
 }
 
+// A spreadsheet function's name: a word ("SLOPE" → "EĞİM") or words written
+// as one ("SUBSTITUTE" → "YERİNEKOY", "VALUE" → "SAYIYAÇEVİR").
+bool namesAFunction(const QString &context)
+{
+    return context == u"RID_STRLIST_FUNCTION_NAMES";
+}
+
 } // namespace
+
+TermMiner::TermMiner(const SpellingDictionary &turkishReference) : m_turkishReference(turkishReference)
+{
+}
 
 std::optional<QString> TermMiner::cleanTerm(const QString &text)
 {
@@ -97,6 +108,8 @@ void TermMiner::add(const MoMessage &message)
     const auto englishTerm = cleanTerm(message.original);
     const auto turkishTerm = cleanTerm(message.translation);
     if (!englishTerm || !turkishTerm)
+        return;
+    if (namesAFunction(message.context) && !m_turkishReference.containsLowerCase(turkish().toLower(*turkishTerm)))
         return;
     // Both languages write the name of a language with a capital: "Danish", "Danca".
     const bool language = namesALanguage(message.context);

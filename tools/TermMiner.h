@@ -2,6 +2,7 @@
 
 #include "DictionaryRow.h"
 #include "MoCatalogue.h"
+#include "SpellingDictionary.h"
 
 #include <QHash>
 #include <QString>
@@ -16,11 +17,15 @@
 // writing systems, colours and paper sizes are left out, and a writing
 // system's rendering often names a people or a place ("Lycian" → "Likya");
 // languages are kept apart, words of the language though no terms ("Welsh"
-// → "Galce").
+// → "Galce"). A spreadsheet function's name counts only where the Turkish
+// reference knows it as a word ("SLOPE" → "EĞİM", not "SUBSTITUTE" →
+// "YERİNEKOY").
 class TermMiner
 {
 public:
     static constexpr qsizetype longestTerm = 3; // words
+
+    explicit TermMiner(const SpellingDictionary &turkishReference);
 
     // The text as a term: accelerator marks (_ ~ &) and a trailing "…" or
     // ":" removed; nothing when it holds a placeholder, a digit, markup or
@@ -52,6 +57,7 @@ private:
     using Terms = QHash<QString, Term>; // by folded English text
     static std::vector<DictionaryRow> rowsOf(const Terms &terms);
 
+    const SpellingDictionary &m_turkishReference;
     Terms m_terms;
     Terms m_languages;
     int m_seen = 0;

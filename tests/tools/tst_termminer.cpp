@@ -8,6 +8,12 @@
 
 namespace {
 
+const SpellingDictionary &turkish()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(u"0\neğim\n"_qs, u"LANG tr_TR\n"_qs);
+    return dictionary;
+}
+
 QString meaningOf(const std::vector<DictionaryRow> &rows, const QString &headword)
 {
     for (const DictionaryRow &row : rows)
@@ -84,7 +90,7 @@ private slots:
 
     void listsTheMostFrequentRenderingFirst()
     {
-        TermMiner miner;
+        TermMiner miner(turkish());
         miner.add(std::vector<MoMessage>{{{}, u"Folder"_qs, u"Klasör"_qs},
                                          {{}, u"_Folder"_qs, u"_Dizin"_qs},
                                          {{}, u"Insert Table"_qs, u"Tablo Ekle"_qs},
@@ -113,7 +119,7 @@ private slots:
 
     void keepsListsOfNamesOutOfTheTerms()
     {
-        TermMiner miner;
+        TermMiner miner(turkish());
         miner.add(std::vector<MoMessage>{{u"Script"_qs, u"Lycian"_qs, u"Likya"_qs},
                                          {u"paper size"_qs, u"US Letter Plus"_qs, u"ABD Belgesi Artı"_qs},
                                          {u"RID_SVXSTR_COLOR_DARKTEAL"_qs, u"Dark Teal"_qs, u"Koyu Ten Rengi"_qs},
@@ -122,11 +128,15 @@ private slots:
                                          {u"RID_GALLERYSTR_THEME_SCREENBEANS"_qs, u"Screen Beans"_qs, u"Ekran"_qs},
                                          {u"STR_TEMPLATE_NAME3"_qs, u"Beehive"_qs, u"Arı Kovanı"_qs},
                                          {u"STR_ARR_SVT_LANGUAGE_TABLE"_qs, u"Danish"_qs, u"Danca"_qs},
-                                         {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs}});
+                                         {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs},
+                                         // A function's name is a term where Turkish has the word.
+                                         {u"RID_STRLIST_FUNCTION_NAMES"_qs, u"VALUE"_qs, u"SAYIYAÇEVİR"_qs},
+                                         {u"RID_STRLIST_FUNCTION_NAMES"_qs, u"SLOPE"_qs, u"EĞİM"_qs}});
 
         const auto rows = miner.rows();
-        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows.size(), size_t(2));
         QCOMPARE(meaningOf(rows, u"folder"_qs), u"klasör"_qs);
+        QCOMPARE(meaningOf(rows, u"slope"_qs), u"EĞİM"_qs); // GlossaryFilter writes it in small letters
         const auto languages = miner.languageRows();
         QCOMPARE(languages.size(), size_t(1));
         QCOMPARE(languages.front().headword, u"Danish"_qs);
