@@ -54,14 +54,19 @@ bool namesALanguage(const QString &context)
 // Besides scripts, paper sizes and colours, LibreOffice names its presets
 // (area patterns, gradients, hatchings, line ends and dashes, table styles,
 // templates and gallery themes: "Radial Orange", "Arrow Large", "Screen
-// Beans"), which translators render freely, not as terms.
+// Beans"), which translators render freely, not as terms, and it lists
+// Unicode's blocks ("Cyrillic Extended-A", "Dingbats"), OpenType's font
+// features ("Lining Figures", "Third Widths") and the document model's
+// properties spelt out ("Char Escapement", "Para Adjust"), names of a
+// standard or of code.
 bool namesOtherListedThing(const QString &context)
 {
-    static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs};
+    static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs,
+                                     u"RID_SUBSETMAP"_qs, u"RID_ATTRIBUTE_NAMES_MAP"_qs};
     static const QStringList listPrefixes{
         u"RID_SVXSTR_COLOR_"_qs, u"RID_COLORX_"_qs,         u"RID_SVXSTR_BMP"_qs,     u"RID_SVXSTR_GRDT"_qs,
         u"RID_SVXSTR_HATCH"_qs,  u"RID_SVXSTR_LEND"_qs,     u"RID_SVXSTR_DASH"_qs,    u"RID_SVXSTR_TRASNGR"_qs,
-        u"RID_SVXSTR_TBLAFMT_"_qs, u"STR_TEMPLATE_NAME"_qs, u"RID_GALLERYSTR_THEME_"_qs};
+        u"RID_SVXSTR_TBLAFMT_"_qs, u"STR_TEMPLATE_NAME"_qs, u"RID_GALLERYSTR_THEME_"_qs, u"STR_FONT_FEATURE_ID_"_qs};
     return lists.contains(context)
            || std::any_of(listPrefixes.begin(), listPrefixes.end(), [&](const QString &prefix) { return context.startsWith(prefix); });
 }

@@ -127,6 +127,9 @@ private slots:
                                          {u"RID_SVXSTR_LEND7"_qs, u"Arrow Large"_qs, u"Ok Geniş"_qs},
                                          {u"RID_GALLERYSTR_THEME_SCREENBEANS"_qs, u"Screen Beans"_qs, u"Ekran"_qs},
                                          {u"STR_TEMPLATE_NAME3"_qs, u"Beehive"_qs, u"Arı Kovanı"_qs},
+                                         {u"RID_SUBSETMAP"_qs, u"Dingbats"_qs, u"Ufak Şeyler"_qs},
+                                         {u"STR_FONT_FEATURE_ID_LNUM"_qs, u"Lining Figures"_qs, u"Astar Figürleri"_qs},
+                                         {u"RID_ATTRIBUTE_NAMES_MAP"_qs, u"Char Escapement"_qs, u"Karakter Eşapmanı"_qs},
                                          {u"STR_ARR_SVT_LANGUAGE_TABLE"_qs, u"Danish"_qs, u"Danca"_qs},
                                          {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs},
                                          // A function's name is a term where Turkish has the word.
