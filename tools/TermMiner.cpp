@@ -62,7 +62,7 @@ bool namesALanguage(const QString &context)
 bool namesOtherListedThing(const QString &context)
 {
     static const QSet<QString> lists{u"Script"_qs, u"paper size"_qs, u"Color name"_qs, u"RID_STR_PAPERNAMES"_qs,
-                                     u"RID_SUBSETMAP"_qs, u"RID_ATTRIBUTE_NAMES_MAP"_qs};
+                                     u"OpenType layout"_qs, u"RID_SUBSETMAP"_qs, u"RID_ATTRIBUTE_NAMES_MAP"_qs};
     static const QStringList listPrefixes{
         u"RID_SVXSTR_COLOR_"_qs, u"RID_COLORX_"_qs,         u"RID_SVXSTR_BMP"_qs,     u"RID_SVXSTR_GRDT"_qs,
         u"RID_SVXSTR_HATCH"_qs,  u"RID_SVXSTR_LEND"_qs,     u"RID_SVXSTR_DASH"_qs,    u"RID_SVXSTR_TRASNGR"_qs,

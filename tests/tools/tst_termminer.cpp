@@ -129,6 +129,7 @@ private slots:
                                          {u"STR_TEMPLATE_NAME3"_qs, u"Beehive"_qs, u"Arı Kovanı"_qs},
                                          {u"RID_SUBSETMAP"_qs, u"Dingbats"_qs, u"Ufak Şeyler"_qs},
                                          {u"STR_FONT_FEATURE_ID_LNUM"_qs, u"Lining Figures"_qs, u"Astar Figürleri"_qs},
+                                         {u"OpenType layout"_qs, u"Quarter Widths"_qs, u"Çeyrek Genişlikler"_qs},
                                          {u"RID_ATTRIBUTE_NAMES_MAP"_qs, u"Char Escapement"_qs, u"Karakter Eşapmanı"_qs},
                                          {u"STR_ARR_SVT_LANGUAGE_TABLE"_qs, u"Danish"_qs, u"Danca"_qs},
                                          {u"menu"_qs, u"Folder"_qs, u"Klasör"_qs},
