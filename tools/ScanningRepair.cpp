@@ -530,7 +530,12 @@ QString ScanningRepair::correctedLookAlikes(const QString &text, const QString &
 std::vector<FreeDictEntry> ScanningRepair::repair(FreeDictEntry entry)
 {
     const QString corrected = correctedHeadword(entry.headword);
-    m_counts.misreadHeadwords += corrected != entry.headword;
+    if (corrected != entry.headword) {
+        ++m_counts.misreadHeadwords;
+        // The source's pronunciation was made from the misread letters:
+        // "resistsnce /ɹɪsˈɪstsns/", "repiace /ɹɪpˈɪeɪs/".
+        entry.pronunciation.clear();
+    }
     entry.headword = corrected;
 
     bool joined = false;

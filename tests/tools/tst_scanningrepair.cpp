@@ -264,7 +264,10 @@ private slots:
         QCOMPARE(compound[0].headword, u"well-known"_qs);
         QCOMPARE(compound[1].headword, u"well known"_qs);
         QCOMPARE(compound[1].senses, QStringList{u"ünlü, bütün dünyaca bilinen"_qs});
-        QCOMPARE(repair.repair({u"repiace"_qs, {}, {u"yerine koymak"_qs}}).front().headword, u"replace"_qs);
+        const FreeDictEntry misread = repair.repair({u"repiace"_qs, u"/ɹɪpˈɪeɪs/"_qs, {u"yerine koymak"_qs}}).front();
+        QCOMPARE(misread.headword, u"replace"_qs);
+        QCOMPARE(misread.pronunciation, QString()); // said as the misread letters are
+        QCOMPARE(compound[0].pronunciation, u"/wˈɛlnəʊn/"_qs); // the same letters
         QCOMPARE(repair.counts().gluedCompounds, 1);
         QCOMPARE(repair.counts().misreadHeadwords, 1);
         QCOMPARE(repair.counts().splitWords, 1);
