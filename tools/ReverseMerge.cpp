@@ -47,11 +47,14 @@ const QRegularExpression &capitalLabel()
 }
 
 // "twill: 1. dimi 2. böyle kumaş dokumak": a sense that weaves "such"
-// cloth describes the one before it; "böyle kumaş dokumak" is no Turkish
-// word a reader looks up. ("öyle ise", "şöyle böyle" are.)
+// cloth describes the one before it, and "slink: vakitsiz doğmuş hayvan
+// yavrusu, bilhassa buzağı" narrows it; "böyle kumaş dokumak" and
+// "bilhassa buzağı" are no Turkish words a reader looks up. ("öyle ise",
+// "şöyle böyle" are.)
 bool describesTheSenseBefore(const QStringList &words)
 {
-    return words.size() > 1 && words.front().compare(u"böyle", Qt::CaseInsensitive) == 0 && words[1] != u"böyle";
+    static const QStringList leads{u"böyle"_qs, u"bilhassa"_qs, u"özellikle"_qs, u"genellikle"_qs};
+    return words.size() > 1 && leads.contains(words.front().toLower()) && words[1] != words.front();
 }
 
 bool isPhrase(const QString &text)

@@ -90,6 +90,8 @@ private slots:
                                                       << QStringList{u"ev"_qs, u"konut"_qs};
         QTest::newRow("describes the sense before") << u"böyle kumaş dokumak, böyle böyle"_qs << u"twill"_qs
                                                     << QStringList{u"böyle böyle"_qs};
+        QTest::newRow("narrows the sense before") << u"hayvan yavrusu, bilhassa buzağı"_qs << u"slink"_qs
+                                                  << QStringList{u"hayvan yavrusu"_qs};
         QTest::newRow("a name a phrase begins with") << u"montana mumu"_qs << u"montan wax"_qs
                                                      << QStringList{u"montana mumu"_qs};
         QTest::newRow("a name the headword is") << u"Mississippi nehri"_qs << u"mississippi"_qs
