@@ -182,6 +182,40 @@ bool GlossaryFilter::isKnownWord(const QString &word) const
     return m_english.contains(word) || m_vocabulary.contains(word.toLower());
 }
 
+// "lines", "boxes", "properties"; not "series", "class", "status".
+bool GlossaryFilter::isEnglishPlural(const QString &englishWord) const
+{
+    if (!englishWord.endsWith(u's') || englishWord.endsWith(QStringLiteral("ss")))
+        return false;
+    const QString singular = englishWord.endsWith(QStringLiteral("ies")) ? englishWord.chopped(3) + u'y' : englishWord.chopped(1);
+    return m_english.contains(singular) || (englishWord.endsWith(QStringLiteral("es")) && m_english.contains(englishWord.chopped(2)));
+}
+
+// "derece, dereceler", "tür, türü", "yeni ad, yeni adı": each message
+// needed the word in its own number or case; a glossary lists it once,
+// bare, in the English headword's number. After a verb's stem the ending
+// makes another word: "say" (count) and "sayı" (number).
+QStringList GlossaryFilter::withoutOtherForms(const QStringList &renderings, bool englishPlural) const
+{
+    static const QStringList pluralEndings{u"lar"_qs, u"ler"_qs};
+    static const QStringList possessiveEndings{u"ı"_qs,  u"i"_qs,  u"u"_qs,  u"ü"_qs,    u"sı"_qs,
+                                               u"si"_qs, u"su"_qs, u"sü"_qs, u"ları"_qs, u"leri"_qs};
+    const auto endsIn = [this](const QString &form, const QString &word, const QStringList &endings) {
+        return infinitive(word).isEmpty()
+               && std::any_of(endings.begin(), endings.end(), [&](const QString &ending) { return form == word + ending; });
+    };
+    QStringList kept;
+    for (const QString &rendering : renderings) {
+        const bool otherForm = std::any_of(renderings.begin(), renderings.end(), [&](const QString &other) {
+            return endsIn(rendering, other, possessiveEndings)
+                   || (englishPlural ? endsIn(other, rendering, pluralEndings) : endsIn(rendering, other, pluralEndings));
+        });
+        if (!otherForm)
+            kept.append(rendering);
+    }
+    return kept;
+}
+
 // "düzenle", "kabul et", "sil": a verb's stem, which Turkish uses as the
 // command form; the infinitive tells it.
 QString GlossaryFilter::infinitive(const QString &turkishWord) const
@@ -276,6 +310,7 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     }
     if (renderings.isEmpty())
         return Verdict::Untranslated;
+    renderings = withoutOtherForms(renderings, isEnglishPlural(lowerWords.last()));
     row.meaning = renderings.join(QStringLiteral(", "));
 
     static const QStringList aorist = QStringLiteral("ır ir ur ür ar er r").split(u' ');
@@ -308,7 +343,9 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
         || std::any_of(lowerWords.begin(), lowerWords.end(), [](const QString &word) { return word.size() == 1; })
         || std::any_of(turkishWords.begin(), turkishWords.end(), isPlaceholderWord))
         return Verdict::Fragment;
-    if ((words.size() > 1 && !infinitive(turkishWords.last()).isEmpty())
+    // "metin canlandırma" ends in a noun made of a verb, which "mak" makes
+    // the verb's negative, not a command.
+    if ((words.size() > 1 && !infinitive(turkishWords.last()).isEmpty() && !isNounOfAVerb(turkishWords.last()))
         || (phrase && isVerbWithEnding(turkishWords.last(), imperative)))
         return Verdict::Command;
     constexpr qsizetype longestPhrase = 2;

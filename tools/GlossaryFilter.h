@@ -63,6 +63,8 @@ private:
     void separate(const std::vector<DictionaryRow> &rows, std::vector<DictionaryRow> &kept,
               std::vector<DictionaryRow> &longPhrases);
     bool isKnownWord(const QString &word) const;
+    bool isEnglishPlural(const QString &englishWord) const;
+    QStringList withoutOtherForms(const QStringList &renderings, bool englishPlural) const;
     QString inDictionaryForm(const DictionaryRow &row) const;
     bool isNounOfAVerb(const QString &rendering) const;
     QString infinitive(const QString &turkishWord) const; // empty unless a verb's stem

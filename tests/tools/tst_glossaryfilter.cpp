@@ -17,7 +17,7 @@ const SpellingDictionary &english()
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
         "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
-        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\npack\ncompression\nlevel\npower\nmode\ndegree/S\nof\nfreedom\n"_qs,
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\ncount\ncounting\ntext\nanimation\npack\ncompression\nlevel\npower\nmode\ndegree/S\nof\nfreedom\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -26,7 +26,7 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\ngöstermek\n"
-        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\nağ/1\nağmak\nokuma\nokumak\nokumamak\nçıkış\nçıkışmak\nçıkmak\nlistele\nlistelemek\n"_qs, u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 lar .\n"_qs);
+        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\nağ/1\nağmak\nokuma\nokumak\nokumamak\nçıkış\nçıkışmak\nçıkmak\nlistele\nlistelemek\nsaymak\nsayı\nmetin\ncanlandırmak\ncanlandırmamak\n"_qs, u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 lar .\n"_qs);
     return dictionary;
 }
 
@@ -50,6 +50,10 @@ private slots:
         QTest::newRow("single-word command") << u"save"_qs << u"kaydet"_qs << V::Term << u"kaydet"_qs;
         QTest::newRow("Turkish word as in English") << u"program"_qs << u"program"_qs << V::Term << u"program"_qs;
         QTest::newRow("untranslated rendering dropped") << u"server"_qs << u"server, sunucu"_qs << V::Term << u"sunucu"_qs;
+        QTest::newRow("a plural beside its word") << u"document"_qs << u"belge, belgeler"_qs << V::Term << u"belge"_qs;
+        QTest::newRow("a word beside its plural") << u"degrees"_qs << u"derece, dereceler"_qs << V::Term << u"dereceler"_qs;
+        QTest::newRow("a possessive beside its word") << u"type"_qs << u"türü, tür"_qs << V::Term << u"tür"_qs;
+        QTest::newRow("a verb's stem and another word") << u"count"_qs << u"say, sayı"_qs << V::Term << u"say, sayı"_qs;
         QTest::newRow("name in capitals dropped") << u"number"_qs << u"ADET, sayı"_qs << V::Term << u"sayı"_qs;
         QTest::newRow("word in capitals") << u"NUMBER"_qs << u"SAYI, sayı"_qs << V::Term << u"sayı"_qs;
         QTest::newRow("a group of settings") << u"debugging options"_qs << u"hata ayıklama seçenekleri"_qs
@@ -94,6 +98,8 @@ private slots:
         QTest::newRow("compound verb in the aorist") << u"export certificates"_qs << u"sertifikaları ihraç eder"_qs
                                                       << V::Message << QString();
         QTest::newRow("verb in the imperative") << u"enter password"_qs << u"parolayı girin"_qs << V::Command << QString();
+        QTest::newRow("a noun made of a verb last") << u"text animation"_qs << u"metin canlandırma"_qs << V::Term
+                                                    << u"metin canlandırma"_qs;
         QTest::newRow("noun shaped as an imperative") << u"new index"_qs << u"yeni dizin"_qs << V::Term << u"yeni dizin"_qs;
         QTest::newRow("long phrase") << u"pack compression level"_qs << u"paket sıkıştırma düzeyi"_qs << V::LongPhrase
                                      << QString();
