@@ -51,3 +51,8 @@ bool FreeDictEntry::spellsOutAbbreviation(const QString &sense)
 {
     return sense.startsWith(u"(kıs.)") || sense.startsWith(u"kls.");
 }
+
+bool FreeDictEntry::namesAnAffix(const QString &sense)
+{
+    return sense.startsWith(u"(önek)") || sense.startsWith(u"(sonek)");
+}

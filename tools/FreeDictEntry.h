@@ -35,4 +35,7 @@ struct FreeDictEntry
     // An abbreviation's sense begins "(kıs.)" (kısaltma), or "kls." as the
     // source sometimes misspells it.
     static bool spellsOutAbbreviation(const QString &sense);
+    // An affix's sense begins "(önek)" or "(sonek)": "proto: (önek) birinci"
+    // translates no word of its own.
+    static bool namesAnAffix(const QString &sense);
 };

@@ -210,8 +210,9 @@ QStringList ReverseMerge::renderings(const QString &sense, const QString &headwo
     static const QRegularExpression separators(QStringLiteral("[,;]"));
     static const QRegularExpression latinName(QStringLiteral("\\((?:bot|zool|biyol)\\.\\)\\s*\\p{Lu}[^,;.]*"));
 
-    // An abbreviation's senses spell it out in English.
-    if (FreeDictEntry::spellsOutAbbreviation(sense))
+    // An abbreviation's senses spell it out in English; an affix is no word
+    // to translate a Turkish one ("birinci" is no "proto").
+    if (FreeDictEntry::spellsOutAbbreviation(sense) || FreeDictEntry::namesAnAffix(sense))
         return {};
     // Notes go before the sense is cut at its first run-on: the dot of "(k. dili)"
     // ends no sentence.
@@ -356,6 +357,9 @@ void ReverseMerge::addEnglishTurkish(const std::vector<FreeDictEntry> &entries)
     }
     for (const FreeDictEntry &entry : entries) {
         const QString english = QString(entry.headword).remove(homographNumber);
+        // "sub-", "sidero-", "-escent": an affix translates no Turkish word.
+        if (english.startsWith(u'-') || english.endsWith(u'-'))
+            continue;
         const QString englishKey = translationKey(english);
         const int weight = m_weights.value(englishKey);
         const int sidePlace = mainHomograph.value(englishKey) == &entry ? 0 : homographPlace;

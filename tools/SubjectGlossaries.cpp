@@ -91,7 +91,7 @@ bool isPlainNounEntry(const FreeDictEntry &entry)
         return false;
     const QString &first = entry.senses.front();
     return !first.contains(colloquial) && !first.startsWith(QStringLiteral("(bak.)"))
-           && !first.startsWith(QStringLiteral("(önek)")) && !first.contains(infinitive)
+           && !FreeDictEntry::namesAnAffix(first) && !first.contains(infinitive)
            && !FreeDictEntry::spellsOutAbbreviation(first);
 }
 

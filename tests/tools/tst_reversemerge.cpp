@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("Latin name") << u"sığırkuyruğu, (bot.) Verbascum thapsus"_qs << u"aaron's rod"_qs
                                     << QStringList{u"sığırkuyruğu"_qs};
         QTest::newRow("abbreviation spelt out") << u"(kıs.) Bachelor of Arts"_qs << u"ab"_qs << QStringList{};
+        QTest::newRow("an affix") << u"(önek) birinci, ilk"_qs << u"proto"_qs << QStringList{};
         QTest::newRow("digits and signs") << u"3 kat, %5, kat"_qs << u"ply"_qs << QStringList{u"kat"_qs};
         QTest::newRow("repeated") << u"ev, ev"_qs << u"house"_qs << QStringList{u"ev"_qs};
         QTest::newRow("an empty part between commas") << u"ev, , konut"_qs << u"house"_qs
@@ -172,6 +173,8 @@ private slots:
         QTest::newRow("a name sounded like a common word")
             << QStringList{u"tableland\nplato\n"_qs, u"Plato\n1. Eflatun\n2. plato\n"_qs} << u"plato"_qs
             << u"tableland, Plato"_qs;
+        QTest::newRow("no affix") << QStringList{u"sidero-\ndemir\n"_qs, u"proto\n(önek) demir\n"_qs, u"iron\ndemir\n"_qs}
+                                  << u"demir"_qs << u"iron"_qs;
         QTest::newRow("a plural in -es") << QStringList{u"boxes\nkutu\n"_qs, u"box\nkutu, sandık\n"_qs}
                                          << u"kutu"_qs << u"box"_qs;
         QTest::newRow("a side homograph after the main one")
