@@ -296,9 +296,9 @@ void DatabaseBuild::filterComputingGlossaries()
         std::vector<DictionaryRow> &rows = m_rows[glossary];
         rows = filter.terms(rows);
         std::stable_sort(rows.begin(), rows.end(), [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; });
-        readBackwards(rows);
+        readBackwards(rows, filter);
     }
-    readBackwards(filter.ordinaryWords());
+    readBackwards(filter.ordinaryWords(), filter);
     using Verdict = GlossaryFilter::Verdict;
     m_progress << QStringLiteral("Bilişim ve Bilgisayar terimlerinden çıkarılan arayüz metinleri: ileti %1, komut %2, "
                                  "parça %3, kod adı %4, çevrilmemiş %5, dilbilgisi ya da takvim sözcüğü %6, ayar grubu başlığı %7, "
@@ -314,10 +314,12 @@ void DatabaseBuild::filterComputingGlossaries()
                       .arg(filter.sharedWordsAdded());
 }
 
-void DatabaseBuild::readBackwards(const std::vector<DictionaryRow> &rows)
+void DatabaseBuild::readBackwards(const std::vector<DictionaryRow> &rows, const GlossaryFilter &filter)
 {
-    for (const DictionaryRow &row : rows)
-        m_computingTerms.push_back({row.headword, QString(), {row.meaning}});
+    for (const DictionaryRow &row : rows) {
+        const DictionaryRow word = filter.inTheSingular(row);
+        m_computingTerms.push_back({word.headword, QString(), {word.meaning}});
+    }
 }
 
 // Türkçe–İngilizce: the Turkish–English source, then the English–Turkish one,

@@ -3,6 +3,7 @@
 #include "DatabaseFile.h"
 #include "DictionaryRow.h"
 #include "FreeDictEntry.h"
+#include "GlossaryFilter.h"
 #include "SourceCache.h"
 #include "SourceNotice.h"
 #include "SpellingDictionary.h"
@@ -45,7 +46,7 @@ private:
     void addFreeDict();
     int respellGluedHeadwords(std::vector<std::vector<FreeDictEntry>> &separatedEntries) const;
     void filterComputingGlossaries();
-    void readBackwards(const std::vector<DictionaryRow> &rows);
+    void readBackwards(const std::vector<DictionaryRow> &rows, const GlossaryFilter &filter);
     void addTurkishEnglish();
     void addSystemCatalogues();
     void addLibreOffice();

@@ -182,13 +182,54 @@ bool GlossaryFilter::isKnownWord(const QString &word) const
     return m_english.contains(word) || m_vocabulary.contains(word.toLower());
 }
 
-// "lines", "boxes", "properties"; not "series", "class", "status".
-bool GlossaryFilter::isEnglishPlural(const QString &englishWord) const
+// "lines" → "line", "boxes" → "box", "properties" → "property"; not "series", "class", "status".
+QString GlossaryFilter::englishSingular(const QString &englishWord) const
 {
     if (!englishWord.endsWith(u's') || englishWord.endsWith(QStringLiteral("ss")))
-        return false;
-    const QString singular = englishWord.endsWith(QStringLiteral("ies")) ? englishWord.chopped(3) + u'y' : englishWord.chopped(1);
-    return m_english.contains(singular) || (englishWord.endsWith(QStringLiteral("es")) && m_english.contains(englishWord.chopped(2)));
+        return {};
+    QStringList singulars{englishWord.chopped(1)};
+    if (englishWord.endsWith(QStringLiteral("ies")))
+        singulars.prepend(englishWord.chopped(3) + u'y');
+    if (englishWord.endsWith(QStringLiteral("es")))
+        singulars.append(englishWord.chopped(2));
+    for (const QString &singular : std::as_const(singulars))
+        if (m_english.contains(singular))
+            return singular;
+    return {};
+}
+
+// "satırlar" → "satır"; not "içindekiler" (contents), whose singular is no
+// word the Turkish reference lists.
+QString GlossaryFilter::turkishSingular(const QString &turkishWord) const
+{
+    const bool plural = turkishWord.endsWith(QStringLiteral("lar")) || turkishWord.endsWith(QStringLiteral("ler"));
+    return plural && m_turkish.contains(turkishWord.chopped(3)) ? turkishWord.chopped(3) : QString();
+}
+
+DictionaryRow GlossaryFilter::inTheSingular(const DictionaryRow &term) const
+{
+    // A word in the plural is left as it is: its singular is the dictionary's
+    // own headword ("alternatif", "öneri"), whose senses a term would cut
+    // short, and the plural keeps its own ("resimler" images).
+    if (!term.headword.contains(u' '))
+        return term;
+    const auto lastWordInSingular = [](const QString &phrase, const auto &singular) {
+        const qsizetype blank = phrase.lastIndexOf(u' ');
+        const QString word = singular(phrase.mid(blank + 1));
+        return word.isEmpty() ? QString() : phrase.left(blank + 1) + word;
+    };
+    const QString english = lastWordInSingular(term.headword, [this](const QString &w) { return englishSingular(w); });
+    if (english.isEmpty())
+        return term;
+    QStringList renderings;
+    for (const QString &rendering : term.meaning.split(QStringLiteral(", "))) {
+        const QString singular = lastWordInSingular(rendering, [this](const QString &w) { return turkishSingular(w); });
+        if (singular.isEmpty())
+            return term;
+        if (!renderings.contains(singular))
+            renderings.append(singular);
+    }
+    return {english, renderings.join(QStringLiteral(", "))};
 }
 
 // "derece, dereceler", "tür, türü", "yeni ad, yeni adı": each message
@@ -310,7 +351,7 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     }
     if (renderings.isEmpty())
         return Verdict::Untranslated;
-    renderings = withoutOtherForms(renderings, isEnglishPlural(lowerWords.last()));
+    renderings = withoutOtherForms(renderings, !englishSingular(lowerWords.last()).isEmpty());
     row.meaning = renderings.join(QStringLiteral(", "));
 
     static const QStringList aorist = QStringLiteral("ır ir ur ür ar er r").split(u' ');

@@ -55,6 +55,11 @@ public:
     // "çıkış" made of verbs.
     // `terms` gives its rows and the ordinary words in this form.
     QString dictionaryForm(const QString &english, const QString &rendering) const;
+    // A phrase whose English and every Turkish rendering end in plurals, in
+    // the singular ("smart tags" → "akıllı etiketler" as "smart tag" →
+    // "akıllı etiket"), as Türkçe–İngilizce lists words; any other term as
+    // it is.
+    DictionaryRow inTheSingular(const DictionaryRow &term) const;
     int dropped(Verdict verdict) const { return m_dropped[static_cast<size_t>(verdict)]; }
     int sharedWordsAdded() const { return m_sharedWordsAdded; }
 
@@ -63,7 +68,8 @@ private:
     void separate(const std::vector<DictionaryRow> &rows, std::vector<DictionaryRow> &kept,
               std::vector<DictionaryRow> &longPhrases);
     bool isKnownWord(const QString &word) const;
-    bool isEnglishPlural(const QString &englishWord) const;
+    QString englishSingular(const QString &englishWord) const; // empty unless a plural
+    QString turkishSingular(const QString &turkishWord) const; // empty unless a plural
     QStringList withoutOtherForms(const QStringList &renderings, bool englishPlural) const;
     QString inDictionaryForm(const DictionaryRow &row) const;
     bool isNounOfAVerb(const QString &rendering) const;

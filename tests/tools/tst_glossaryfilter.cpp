@@ -17,7 +17,7 @@ const SpellingDictionary &english()
         "intermediate\ncannot\nprogram\nGNU\nnumber\nfast\nimport\nhard\ndisk\nvar\nsaving\nyear\nhashing\ndisabled\n"
         "reinstalled\nembedded\nobjects\nclicks\nthe\nbutton\nerror\nbuilding\ntree/S\ntype\ndiffer/S\ndocument/S\n"
         "folder\nshow\nadmin\ncommand/S\nenter\npassword\nnew\nindex\ntoo\nmany\nargument/S\nsoftware\nauthentication\n"
-        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\ncount\ncounting\ntext\nanimation\npack\ncompression\nlevel\npower\nmode\ndegree/S\nof\nfreedom\n"_qs,
+        "method\nsource\nname\nsurface/S\ndark\nred\ngreen\ninput\nshrank\nexport\ncertificate/S\nmissing\ninvalid\nvalue\nunknown\nhost\nempty\nnetwork\nnetworking\nread\nreading\nexit\nexiting\nlist\nlisting\ncount\ncounting\ntext\nanimation\nobject\npack\ncompression\nlevel\npower\nmode\ndegree/S\nof\nfreedom\n"_qs,
         u"SET UTF-8\nSFX G Y 1\nSFX G 0 ting .\nSFX S Y 1\nSFX S 0 s .\nSFX D Y 1\nSFX D 0 ed .\n"_qs);
     return dictionary;
 }
@@ -26,7 +26,7 @@ const SpellingDictionary &turkish()
 {
     static const SpellingDictionary dictionary = SpellingDictionary::fromText(
         u"0\nprogram\nçalıştırmak\nkaydetmek\ndüzenlemek\neklemek\nsunucu\nsabit\ndisk\nsayı\nvar\nyıl\nyılmak\ngöstermek\n"
-        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\nağ/1\nağmak\nokuma\nokumak\nokumamak\nçıkış\nçıkışmak\nçıkmak\nlistele\nlistelemek\nsaymak\nsayı\nmetin\ncanlandırmak\ncanlandırmamak\n"_qs, u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 lar .\n"_qs);
+        "girmek\ndizin\ndizmek\nyazılım\nkimlik\nkoyu\nküçülmek\neder\nağ/1\nağmak\nokuma\nokumak\nokumamak\nçıkış\nçıkışmak\nçıkmak\nlistele\nlistelemek\nsaymak\nsayı\nmetin\ncanlandırmak\ncanlandırmamak\nbelge\ndosya\nnesne\n"_qs, u"LANG tr_TR\nFLAG num\nSFX 1 N 1\nSFX 1 0 lar .\n"_qs);
     return dictionary;
 }
 
@@ -146,6 +146,33 @@ private slots:
         const auto terms = filter.terms({{u"save"_qs, u"kaydet, kaydetmek"_qs}});
         QCOMPARE(terms.size(), size_t(1));
         QCOMPARE(terms.front().meaning, u"kaydetmek"_qs);
+    }
+
+    void readsPluralTermsInTheSingular_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("englishSingular");
+        QTest::addColumn<QString>("turkishSingular");
+        QTest::newRow("plural both sides") << u"embedded documents"_qs << u"gömülü belgeler, gömülü dosyalar"_qs
+                                           << u"embedded document"_qs << u"gömülü belge, gömülü dosya"_qs;
+        QTest::newRow("a word") << u"documents"_qs << u"belgeler"_qs << u"documents"_qs << u"belgeler"_qs;
+        QTest::newRow("a Turkish phrase in the singular") << u"embedded documents"_qs << u"gömülü belgeler, gömülü evrak"_qs
+                                                          << u"embedded documents"_qs << u"gömülü belgeler, gömülü evrak"_qs;
+        // "içindeki" is no word of the reference.
+        QTest::newRow("a plural that is a word") << u"embedded objects"_qs << u"gömülü içindekiler"_qs
+                                                 << u"embedded objects"_qs << u"gömülü içindekiler"_qs;
+        QTest::newRow("English in the singular") << u"embedded document"_qs << u"gömülü belgeler"_qs
+                                                 << u"embedded document"_qs << u"gömülü belgeler"_qs;
+    }
+    void readsPluralTermsInTheSingular()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, turkish);
+        QFETCH(QString, englishSingular);
+        QFETCH(QString, turkishSingular);
+        GlossaryFilter filter({}, {}, {}, ::english(), ::turkish());
+        QCOMPARE(filter.inTheSingular({english, turkish}), (DictionaryRow{englishSingular, turkishSingular}));
     }
 
     void countsWhatItDrops()
