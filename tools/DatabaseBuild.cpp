@@ -359,7 +359,7 @@ void DatabaseBuild::addTurkishWordNet()
 
 void DatabaseBuild::addSystemCatalogues()
 {
-    TermMiner miner(m_turkishSpelling);
+    TermMiner miner(m_englishSpelling, m_turkishSpelling);
     for (const SystemCatalogue &catalogue : systemCatalogues) {
         const QString package = QLatin1String(catalogue.package);
         const QString path = m_cache.filePath(package, QLatin1String(catalogueFolder) + QLatin1String(catalogue.domain)
@@ -388,7 +388,7 @@ void DatabaseBuild::addLibreOffice()
         reportMissing(caption(Computer), package, QStringLiteral("%1 yok").arg(catalogues.path()));
         return;
     }
-    TermMiner miner(m_turkishSpelling);
+    TermMiner miner(m_englishSpelling, m_turkishSpelling);
     try {
         for (const QString &file : files)
             miner.add(MoCatalogue::read(catalogues.filePath(file)));

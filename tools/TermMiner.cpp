@@ -18,17 +18,22 @@ bool isName(const QString &word)
 }
 
 // Interface texts capitalise every word ("Insert Table"); a dictionary lists
-// "insert table", keeping names ("GNU"). A word the translation took over
-// from the English text keeps its Latin letters: "Internet" is "internet",
-// not "ınternet".
-QString dictionaryCase(const QString &term, const QLocale &locale, const QStringList &englishWords = {})
+// "insert table", keeping names: a word with a capital inside ("GNU") and an
+// English word the English reference knows only with its capital ("Fourier
+// Transform" → "Fourier transform"), in the translation too ("Fourier
+// dönüşümü"). A word the translation took over from the English text keeps
+// its Latin letters: "Internet" is "internet", not "ınternet". (The Turkish
+// reference lists inflected forms of common words with a capital too, as
+// surnames: "Belgesi".)
+QString dictionaryCase(const QString &term, const QLocale &locale, const SpellingDictionary &englishReference,
+                       const QStringList &englishWords)
 {
     QStringList words = term.split(u' ');
     for (QString &word : words) {
         if (isName(word))
             continue;
         const bool borrowed = englishWords.contains(word, Qt::CaseInsensitive);
-        word = borrowed ? word.toLower() : locale.toLower(word);
+        word = borrowed ? englishReference.nameSpelling(word.toLower()) : locale.toLower(word);
     }
     return words.join(u' ');
 }
@@ -80,7 +85,8 @@ bool namesAFunction(const QString &context)
 
 } // namespace
 
-TermMiner::TermMiner(const SpellingDictionary &turkishReference) : m_turkishReference(turkishReference)
+TermMiner::TermMiner(const SpellingDictionary &englishReference, const SpellingDictionary &turkishReference)
+    : m_englishReference(englishReference), m_turkishReference(turkishReference)
 {
 }
 
@@ -119,12 +125,12 @@ void TermMiner::add(const MoMessage &message)
     // Both languages write the name of a language with a capital: "Danish", "Danca".
     const bool language = namesALanguage(message.context);
     const QString englishKey = english().toLower(*englishTerm);
-    const QString rendering = language ? *turkishTerm : dictionaryCase(*turkishTerm, turkish(), englishTerm->split(u' '));
+    const QString rendering = language ? *turkishTerm : dictionaryCase(*turkishTerm, turkish(), m_englishReference, englishTerm->split(u' '));
     const QString renderingKey = turkish().toLower(rendering);
 
     Term &term = (language ? m_languages : m_terms)[englishKey];
     if (term.headword.isEmpty())
-        term.headword = language ? *englishTerm : dictionaryCase(*englishTerm, english());
+        term.headword = language ? *englishTerm : dictionaryCase(*englishTerm, english(), m_englishReference, englishTerm->split(u' '));
     Rendering &seen = term.renderings[renderingKey];
     if (seen.count++ == 0) {
         seen.text = rendering;

@@ -25,7 +25,8 @@ class TermMiner
 public:
     static constexpr qsizetype longestTerm = 3; // words
 
-    explicit TermMiner(const SpellingDictionary &turkishReference);
+    // The references tell names ("Fourier", "Çince") and words ("eğim").
+    TermMiner(const SpellingDictionary &englishReference, const SpellingDictionary &turkishReference);
 
     // The text as a term: accelerator marks (_ ~ &) and a trailing "…" or
     // ":" removed; nothing when it holds a placeholder, a digit, markup or
@@ -57,6 +58,7 @@ private:
     using Terms = QHash<QString, Term>; // by folded English text
     static std::vector<DictionaryRow> rowsOf(const Terms &terms);
 
+    const SpellingDictionary &m_englishReference;
     const SpellingDictionary &m_turkishReference;
     Terms m_terms;
     Terms m_languages;

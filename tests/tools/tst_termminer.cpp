@@ -8,9 +8,15 @@
 
 namespace {
 
+const SpellingDictionary &english()
+{
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(u"0\nFourier\nChinese\n"_qs, u"SET UTF-8\n"_qs);
+    return dictionary;
+}
+
 const SpellingDictionary &turkish()
 {
-    static const SpellingDictionary dictionary = SpellingDictionary::fromText(u"0\neğim\n"_qs, u"LANG tr_TR\n"_qs);
+    static const SpellingDictionary dictionary = SpellingDictionary::fromText(u"0\neğim\nÇince\n"_qs, u"LANG tr_TR\n"_qs);
     return dictionary;
 }
 
@@ -90,7 +96,7 @@ private slots:
 
     void listsTheMostFrequentRenderingFirst()
     {
-        TermMiner miner(turkish());
+        TermMiner miner(english(), turkish());
         miner.add(std::vector<MoMessage>{{{}, u"Folder"_qs, u"Klasör"_qs},
                                          {{}, u"_Folder"_qs, u"_Dizin"_qs},
                                          {{}, u"Insert Table"_qs, u"Tablo Ekle"_qs},
@@ -98,6 +104,8 @@ private slots:
                                          {{}, u"Internet"_qs, u"İnternet"_qs},
                                          {{}, u"Internet Options"_qs, u"Internet Seçenekleri"_qs},
                                          {{}, u"DISPLAY"_qs, u"EKRAN"_qs},
+                                         {{}, u"Fourier Transform"_qs, u"Fourier Dönüşümü"_qs},
+                                         {{}, u"Chinese Conversion"_qs, u"Çince Çeviri"_qs},
                                          {{}, u"Open %s"_qs, u"%s Aç"_qs},
                                          {{}, u"File"_qs, QString()},
                                          {{}, u"Item"_qs, u"Öğe"_qs, true}});
@@ -111,15 +119,18 @@ private slots:
         QCOMPARE(meaningOf(rows, u"internet options"_qs), u"internet seçenekleri"_qs);
         QCOMPARE(meaningOf(rows, u"internet"_qs), u"internet"_qs); // GlossaryFilter decides on it
         QCOMPARE(meaningOf(rows, u"display"_qs), u"ekran"_qs);     // capitals, not an acronym
+        // English names keep their capital, also in the Turkish text.
+        QCOMPARE(meaningOf(rows, u"Fourier transform"_qs), u"Fourier dönüşümü"_qs);
+        QCOMPARE(meaningOf(rows, u"Chinese conversion"_qs), u"çince çeviri"_qs);
         // Placeholder, empty and plural messages give no term.
-        QCOMPARE(rows.size(), size_t(6));
+        QCOMPARE(rows.size(), size_t(8));
         QVERIFY(std::is_sorted(rows.begin(), rows.end(),
                                [](const DictionaryRow &a, const DictionaryRow &b) { return a.headword < b.headword; }));
     }
 
     void keepsListsOfNamesOutOfTheTerms()
     {
-        TermMiner miner(turkish());
+        TermMiner miner(english(), turkish());
         miner.add(std::vector<MoMessage>{{u"Script"_qs, u"Lycian"_qs, u"Likya"_qs},
                                          {u"paper size"_qs, u"US Letter Plus"_qs, u"ABD Belgesi Artı"_qs},
                                          {u"RID_SVXSTR_COLOR_DARKTEAL"_qs, u"Dark Teal"_qs, u"Koyu Ten Rengi"_qs},
