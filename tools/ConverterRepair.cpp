@@ -248,9 +248,10 @@ FreeDictEntry ConverterRepair::repair(FreeDictEntry entry)
 
     const QString lettersOnly = repaired.headword;
     repaired.headword = repairHeadword(repaired.headword, isAbbreviationEntry(repaired));
-    // "ear(1) /ˈiə wˈɒn/": a homograph's number, which the pronunciation
-    // reads aloud; the entries are told apart by their senses.
-    static const QRegularExpression homographNumber(QStringLiteral("\\(\\d\\)$"));
+    // "ear(1) /ˈiə wˈɒn/", "easy (1) /ˈiːzi wˈɒn/": a homograph's number,
+    // which the pronunciation reads aloud; the entries are told apart by
+    // their senses.
+    static const QRegularExpression homographNumber(QStringLiteral("\\s*\\(\\d\\)$"));
     if (repaired.headword.contains(homographNumber)) {
         repaired.headword.remove(homographNumber);
         static const QRegularExpression spokenNumber(QStringLiteral(" \\S+/$"));

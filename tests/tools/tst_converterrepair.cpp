@@ -48,6 +48,7 @@ const std::vector<Case> &cases()
          u"/bɹˈʌðə/\nkardeş, birader"_qs},
         {"homograph number read aloud", u"ear(1) /ˈiə wˈɒn/\n1. kulak\n2. işitme\n"_qs, u"ear"_qs,
          u"/ˈiə/\n1. kulak\n2. işitme"_qs},
+        {"homograph number after a blank", u"easy (1) /ˈiːzi wˈɒn/\n1. kolay\n"_qs, u"easy"_qs, u"/ˈiːzi/\nkolay"_qs},
         {"possessive without its s", u"accede /ɐksˈiːd/\n1. razı olmak. accede to one' wishes isteklerine razı olmak\n"_qs,
          u"accede"_qs, u"/ɐksˈiːd/\nrazı olmak. accede to one's wishes isteklerine razı olmak"_qs},
         {"possessive of a name without its s", u"lord /lˈɔːd/\n1. efendi. the Lord' Prayer İsa'nın duası\n"_qs,
@@ -131,7 +132,7 @@ private slots:
         const ConverterRepair::Counts &counts = m_repair->counts();
         QCOMPARE(counts.letters, 3);        // jail, brother, lampshade
         QCOMPARE(counts.gluedLabels, 5);    // iris, asst, accrescent, labellum, sigarette
-        QCOMPARE(counts.headwordLabels, 8); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear, hectic
+        QCOMPARE(counts.headwordLabels, 9); // disinfect, aaron's rod, anat., ask, s.s.w., i'd, ear, easy, hectic
         QCOMPARE(counts.exclamations, 2);   // i'd, ah
         QCOMPARE(counts.possessives, 2);    // accede, lord
     }
