@@ -370,7 +370,9 @@ GlossaryFilter::Verdict GlossaryFilter::judge(DictionaryRow &row) const
     // words ("zaman", "tarafından").
     if (isOrdinaryWordAlone(lowerWords) || (listed && isFunctionWord(english)))
         return Verdict::OrdinaryWord;
-    if (listed)
+    // "stdout" → "stdÇ", "oO" → "tT": what a translator made of a name or
+    // a sample of letters is no term, though FOLDOC lists the English.
+    if (listed && std::none_of(turkishWords.begin(), turkishWords.end(), hasCapitalInside))
         return Verdict::Term;
     if (titlesSettings(lowerWords))
         return Verdict::SettingsGroup;

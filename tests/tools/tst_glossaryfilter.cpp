@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("word") << u"server"_qs << u"sunucu"_qs << V::Term << u"sunucu"_qs;
         QTest::newRow("noun phrase") << u"bubble chart"_qs << u"kabarcık grafiği"_qs << V::Term << u"kabarcık grafiği"_qs;
         QTest::newRow("computing vocabulary") << u"hard disk"_qs << u"sabit disk"_qs << V::Term << u"sabit disk"_qs;
+        QTest::newRow("computing vocabulary, code rendered") << u"stdout"_qs << u"stdÇ"_qs << V::Code << QString();
         QTest::newRow("single-word command") << u"save"_qs << u"kaydet"_qs << V::Term << u"kaydet"_qs;
         QTest::newRow("Turkish word as in English") << u"program"_qs << u"program"_qs << V::Term << u"program"_qs;
         QTest::newRow("untranslated rendering dropped") << u"server"_qs << u"server, sunucu"_qs << V::Term << u"sunucu"_qs;
@@ -115,7 +116,7 @@ private slots:
         QFETCH(QString, turkish);
         QFETCH(GlossaryFilter::Verdict, verdict);
         QFETCH(QString, meaning);
-        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs, u"power save mode"_qs}, {u"degrees of freedom"_qs},
+        GlossaryFilter filter({u"hard disk"_qs, u"server"_qs, u"sun"_qs, u"for"_qs, u"power save mode"_qs, u"stdout"_qs}, {u"degrees of freedom"_qs},
                               {}, ::english(), ::turkish());
         DictionaryRow row{english, turkish};
         QCOMPARE(filter.judge(row), verdict);
