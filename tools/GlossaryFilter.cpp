@@ -413,7 +413,7 @@ std::vector<DictionaryRow> GlossaryFilter::terms(const std::vector<DictionaryRow
 }
 
 void GlossaryFilter::separate(const std::vector<DictionaryRow> &rows, std::vector<DictionaryRow> &kept,
-                          std::vector<DictionaryRow> &longPhrases)
+                              std::vector<DictionaryRow> &longPhrases)
 {
     for (DictionaryRow row : rows) {
         const Verdict verdict = judge(row);
