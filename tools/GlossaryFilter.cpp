@@ -111,6 +111,12 @@ bool isAuxiliaryInTheAorist(const QString &word)
     return word == u"eder" || word == u"olur";
 }
 
+const QStringList &pluralEndings()
+{
+    static const QStringList endings{u"lar"_qs, u"ler"_qs};
+    return endings;
+}
+
 bool isPlural(const QString &word)
 {
     static const QStringList endings = QStringLiteral("lar ler ları leri").split(u' ');
@@ -202,8 +208,10 @@ QString GlossaryFilter::englishSingular(const QString &englishWord) const
 // word the Turkish reference lists.
 QString GlossaryFilter::turkishSingular(const QString &turkishWord) const
 {
-    const bool plural = turkishWord.endsWith(QStringLiteral("lar")) || turkishWord.endsWith(QStringLiteral("ler"));
-    return plural && m_turkish.contains(turkishWord.chopped(3)) ? turkishWord.chopped(3) : QString();
+    for (const QString &ending : pluralEndings())
+        if (turkishWord.endsWith(ending) && m_turkish.contains(turkishWord.chopped(ending.size())))
+            return turkishWord.chopped(ending.size());
+    return {};
 }
 
 DictionaryRow GlossaryFilter::inTheSingular(const DictionaryRow &term) const
@@ -238,7 +246,6 @@ DictionaryRow GlossaryFilter::inTheSingular(const DictionaryRow &term) const
 // makes another word: "say" (count) and "sayı" (number).
 QStringList GlossaryFilter::withoutOtherForms(const QStringList &renderings, bool englishPlural) const
 {
-    static const QStringList pluralEndings{u"lar"_qs, u"ler"_qs};
     static const QStringList possessiveEndings{u"ı"_qs,  u"i"_qs,  u"u"_qs,  u"ü"_qs,    u"sı"_qs,
                                                u"si"_qs, u"su"_qs, u"sü"_qs, u"ları"_qs, u"leri"_qs};
     const auto endsIn = [this](const QString &form, const QString &word, const QStringList &endings) {
@@ -249,7 +256,7 @@ QStringList GlossaryFilter::withoutOtherForms(const QStringList &renderings, boo
     for (const QString &rendering : renderings) {
         const bool otherForm = std::any_of(renderings.begin(), renderings.end(), [&](const QString &other) {
             return endsIn(rendering, other, possessiveEndings)
-                   || (englishPlural ? endsIn(other, rendering, pluralEndings) : endsIn(rendering, other, pluralEndings));
+                   || (englishPlural ? endsIn(other, rendering, pluralEndings()) : endsIn(rendering, other, pluralEndings()));
         });
         if (!otherForm)
             kept.append(rendering);
@@ -287,7 +294,8 @@ QString GlossaryFilter::dictionaryForm(const QString &english, const QString &re
     // A stem that is a noun too ("ağ", "dal", "kes") is the command only
     // where readers meet the English word as a verb more often: "network"
     // is no "ağmak", "shingle" no "çakılmak", "cut" is "kesmek".
-    const bool noun = m_turkish.spells(rendering + QStringLiteral("lar")) || m_turkish.spells(rendering + QStringLiteral("ler"));
+    const bool noun = std::any_of(pluralEndings().begin(), pluralEndings().end(),
+                                  [&](const QString &ending) { return m_turkish.spells(rendering + ending); });
     if (noun && !m_mostlyVerbs.contains(english.toLower()))
         return rendering;
     const QString verb = infinitive(rendering);
